@@ -1,0 +1,140 @@
+// The message catalog and the log services.
+#include "host/kernel/log.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "host/kernel/services.h"
+#include "host/kernel/session.h"
+
+namespace vyx::host {
+namespace {
+
+struct MessageText {
+  Severity severity;
+  std::string_view text;
+};
+
+// A switch, so that two messages with one number do not compile.
+MessageText look_up(Msg message) {
+  switch (message) {
+#define MESSAGE(name, table, number, severity, text) \
+  case Msg::name:                                    \
+    return {Severity::severity, text};
+#include "hostif/messages/all.def"
+#undef MESSAGE
+  }
+  return {Severity::error, {}};
+}
+
+std::string_view look_up(Status status) {
+  switch (status) {
+#define STATUS(name, value, text) \
+  case Status::name:              \
+    return text;
+#include "hostif/statuses.def"
+#undef STATUS
+  }
+  return {};
+}
+
+std::string as_text(const Insert& value) {
+  if (const auto* text = std::get_if<std::string_view>(&value)) return std::string{trimmed(*text)};
+  return std::visit([](auto number) { return fmt::format("{}", number); }, value);
+}
+
+std::vector<std::string> as_texts(Inserts values) {
+  std::vector<std::string> texts(values.size());
+  std::ranges::transform(values, texts.begin(), as_text);
+  return texts;
+}
+
+/// An insert that was not given comes out empty.
+std::string fill_in(std::string_view pattern, const std::vector<std::string>& values) {
+  fmt::dynamic_format_arg_store<fmt::format_context> arguments;
+  for (const std::string& value : values) arguments.push_back(value);
+  for (auto n = std::ranges::count(pattern, '{'); n > 0; --n) arguments.push_back("");
+  return fmt::vformat(pattern, arguments);
+}
+
+std::string text_of(Msg message, Inserts values) {
+  const std::string_view pattern = look_up(message).text;
+  if (pattern.data()) return fill_in(pattern, as_texts(values));
+  const auto reference = static_cast<int>(message);
+  return fmt::format("The message catalog has no text {}/{}.", reference >> 16, reference & 0xFFFF);
+}
+
+/// Names and values come from files; what would steer a terminal is shown as a question mark.
+void disarm_controls(std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    const bool c1 = byte == 0xC2 && (static_cast<unsigned char>(line[i + 1]) & 0xE0) == 0x80;
+    if (byte < ' ' || byte == 0x7F || c1) line.replace(i, c1 ? 2 : 1, byte == '\t' ? " " : "?");
+  }
+}
+
+Log& the_log() { return session().part<Log>(); }
+
+int message_into(std::span<char> buffer, Msg message, Inserts values) {
+  std::string text = text_of(message, values);
+  disarm_controls(text);
+  std::ranges::fill(buffer, ' ');
+  return static_cast<int>(text.copy(buffer.data(), buffer.size()));
+}
+
+Result<std::string_view> read_text(Msg message) {
+  const std::string_view text = look_up(message).text;
+  if (!text.data()) return Status::not_found;
+  return text;
+}
+
+}  // namespace
+
+void Log::write(Severity severity, std::string_view text, std::string_view place) {
+  constexpr std::string_view kPrefix[] = {"", "note: ", "warning: ", "error: "};
+  std::string line = fmt::format("{}{}{}{}", place, place.empty() ? "" : ": ",
+                                 kPrefix[static_cast<int>(severity)], text);
+  disarm_controls(line);
+  if (intercept_) {
+    intercept_(nullptr, nullptr, line.c_str());
+    return;
+  }
+  if (severity == Severity::error) ++errors_;
+  sink_(line);
+}
+
+void Log::write_message(Msg message, Inserts values) {
+  write(look_up(message).severity, text_of(message, values));
+}
+
+void Log::write_status(Status status) {
+  const std::vector<std::string> values = std::exchange(status_inserts_, {});
+  const std::string_view pattern =
+      look_up(masked(status)).data() ? look_up(masked(status)) : look_up(status);
+  const auto code = static_cast<std::uint32_t>(status);
+  write(failed(status) ? Severity::error : Severity::warning,
+        pattern.data() ? fill_in(pattern, values) : fmt::format("Status {:#010x}.", code));
+}
+
+void Log::set_status_inserts(Inserts values) { status_inserts_ = as_texts(values); }
+
+void install_log(Session& host) {
+  const auto message = [](Task*, Msg number, Inserts values) {
+    the_log().write_message(number, values);
+  };
+  host.provide(xpmrlog, message);
+  host.provide(xpmlog, message);
+  host.provide(xpmrstr, message_into);
+  host.provide(wkread, read_text);
+  host.provide(xpsnlog,
+               [](Task*, std::string_view line) { the_log().write(Severity::plain, line); });
+  host.provide(xprrlog, [](Task*, Status status) { the_log().write_status(status); });
+  host.provide(wrmksub, [](Inserts values) { the_log().set_status_inserts(values); });
+  host.provide(xebug, [](std::string_view text) { the_log().write(Severity::error, text); });
+  host.provide(xyivtlg, [](Task*, LogIntercept routine) { the_log().intercept(routine); });
+  host.provide(xppage, [](Task*) {});  // the log is one stream, without pages
+}
+
+}  // namespace vyx::host

@@ -1,0 +1,45 @@
+// The log: numbered messages and statuses become lines, and errors are counted.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hostif/services/kernel.h"
+#include "hostif/services/supervisor.h"
+
+namespace vyx::host {
+
+enum class Severity { plain, note, warning, error };
+
+class Log {
+ public:
+  void write_to(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
+  void intercept(LogIntercept routine) { intercept_ = routine; }
+
+  /// Writes one line. It begins with `place` and a colon, if there is one, then the severity.
+  void write(Severity severity, std::string_view text, std::string_view place = {});
+
+  void write_message(Msg message, Inserts values);
+  void write_status(Status status);
+  void set_status_inserts(Inserts values);
+
+  /// The errors written so far. Those that a window took instead are not counted.
+  int errors() const { return errors_; }
+
+ private:
+  std::function<void(std::string_view)> sink_;
+  LogIntercept intercept_ = nullptr;
+  std::vector<std::string> status_inserts_;
+  int errors_ = 0;
+};
+
+/// Answers a failure whose log text takes the given inserts.
+template <class... T>
+Status failure(Status status, const T&... values) {
+  wrmksub(inserts(values...));
+  return status;
+}
+
+}  // namespace vyx::host

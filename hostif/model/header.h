@@ -1,0 +1,66 @@
+// Handles of REP2.HEADER, one header text of a column, and of a column's list of them.
+#pragma once
+
+#include <string_view>
+
+#include "hostif/model/list.h"
+
+namespace vyx {
+
+struct ReportBox;
+
+class Header : public Object {
+ public:
+  using Object::Object;
+  static constexpr ClassName kClass{"Rep2", "Header"};
+
+  /// The column definition that holds the header.
+  VYX_ATTRIBUTE(Object, owner)
+  /// An empty text is kept as one blank.
+  VYX_ATTRIBUTE(std::string_view, text)
+  /// The text without its expanding characters, once it has been trimmed.
+  VYX_READS(std::string_view, trimmed_text)
+  VYX_ATTRIBUTE(int, sequence)
+  VYX_ATTRIBUTE(CountFlag, delete_mark)
+
+  // Kept for the window module while the text is edited on the page.
+  VYX_ATTRIBUTE(int, anchor)
+  VYX_ATTRIBUTE(char*, edit_buffer)
+  VYX_ATTRIBUTE(int, edit_position)
+  VYX_ATTRIBUTE(int, edit_length)
+
+  Result<Header> copy(Object new_owner) const {
+    return ask<Header>(Method::copy, answer, named(Attr::owner, new_owner));
+  }
+
+  /// `expanding` counts as an expanding character beside the usual ones.
+  Status trim_header(char expanding, char split) const {
+    return send(Method::trim_header, int{expanding}, int{split});
+  }
+  Status dummy_trim_header() const { return send(Method::dummy_trim_header); }
+
+  Status add_dep_box(ReportBox* box) const { return send(Method::add_dep_box, box); }
+  Status rem_dep_box(ReportBox* box) const { return send(Method::rem_dep_box, box); }
+  Status delete_if_empty() const { return send(Method::delete_if_empty); }
+};
+
+/// Holds a column's header texts last first.
+class HeaderList : public List<Header> {
+ public:
+  using List::List;
+  static constexpr ClassName kClass{"Rep2", "HeaderList"};
+
+  /// Appends copies of the headers to `target`, or to a new list when that is null.
+  Result<HeaderList> copy(HeaderList target, Object new_owner) const {
+    TRY(send(Method::copy, out(target), named(Attr::owner, new_owner)));
+    return target;
+  }
+
+  Status update_owner(Object owner) const { return send(Method::update_owner, owner); }
+  Status trim_headers(char expanding, char split) const {
+    return send(Method::trim_headers, int{expanding}, int{split});
+  }
+  Status dummy_trim_headers() const { return send(Method::dummy_trim_headers); }
+};
+
+}  // namespace vyx
