@@ -1,0 +1,87 @@
+// The handle of REP2.STACK: one crossing of the COLUMN statement, from the root down to a column.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "hostif/codes.h"
+#include "hostif/model/expression_tree.h"
+#include "hostif/report_rows.h"
+
+namespace vyx {
+
+using Nodes = std::span<TreeNode* const>;
+
+class Stack : public Object {
+ public:
+  using Object::Object;
+  static constexpr ClassName kClass{"Rep2", "Stack"};
+
+  VYX_READS(int, path_top)
+  VYX_READS(int, element_top)
+  VYX_READS(int, stack_number)
+  VYX_ATTRIBUTE(int, column_number)
+  VYX_ATTRIBUTE(CountFlag, error)
+  /// One of its columns stands in another stack too.
+  VYX_ATTRIBUTE(CountFlag, shared)
+  VYX_ATTRIBUTE(int, cross_index)
+  VYX_ATTRIBUTE(int, load_group)
+
+  // The compute-block variable of the stack's column. A length below 1 means that it has none.
+  VYX_READS(std::string_view, symbol_name)
+  VYX_READS(int, symbol_length)
+  VYX_READS(ValueType, symbol_type)
+  VYX_READS(void*, symbol)
+  VYX_READS(std::string_view, label)
+  VYX_READS(std::string_view, format_name)
+  VYX_READS(std::string_view, informat_name)
+
+  /// Every node from the root list down to the bottom element.
+  Result<Nodes> path() const { return nodes(Attr::path, TRY(path_top())); }
+
+  /// The elements on the path, from the top down.
+  Result<Nodes> elements() const { return nodes(Attr::elements, TRY(element_top())); }
+
+  bool has_symbol() const { return test(Method::has_symbol); }
+  bool has_error() const { return test(Method::has_error); }
+  bool matches_number(int number) const { return test(Method::matches_number, number); }
+  bool matches_symbol_name(std::string_view name) const {
+    return test(Method::matches_symbol_name, name);
+  }
+
+  /// Names the variable and enters it. With `no_alias` it goes by the column's name.
+  Status add_symbol_name(Object compiler, bool no_alias) const {
+    return send(Method::add_symbol_name, compiler, no_alias);
+  }
+  Status create_symbol_name(Definition bottom, Definition value, Statistic statistic,
+                            bool no_alias) const {
+    return send(Method::create_symbol_name, bottom, value, statistic, no_alias);
+  }
+  Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
+  Status get_symbol(Object compiler) const { return send(Method::get_symbol, compiler); }
+  Result<std::string_view> get_symbol_name() const {
+    return ask<std::string_view>(Method::get_symbol_name, answer);
+  }
+
+  /// Copies the row's value into the variable, moving the cursor back to the stack's column.
+  Status set_symbol_value(Object offsets, ColumnRecord*& cursor, std::byte* row,
+                          double for_empty) const {
+    return send(Method::set_symbol_value, offsets, out(cursor), row, for_empty);
+  }
+
+  Status reset_ncol() const { return send(Method::reset_ncol); }
+  Result<int> count_cols_under_across() const {
+    return ask<int>(Method::count_cols_under_across, answer);
+  }
+  Status another_across(CrossNode* cross_nodes) const {
+    return send(Method::another_across, named(Attr::cross_nodes, cross_nodes));
+  }
+
+ private:
+  Result<Nodes> nodes(Attr array, int top) const {
+    return Nodes{TRY(get<TreeNode**>(array)), static_cast<std::size_t>(top + 1)};
+  }
+};
+
+}  // namespace vyx
