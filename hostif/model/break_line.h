@@ -1,14 +1,214 @@
 // The handle of REP2.SUBTOTAL: one place where lines are written between groups of rows.
 #pragma once
 
-#include "hostif/object.h"
+#include <string_view>
+
+#include "hostif/font.h"
+#include "hostif/listing.h"
+#include "hostif/model/source_list.h"
+#include "hostif/services/editor.h"
+#include "hostif/model/break_records.h"
+#include "hostif/model/style.h"
 
 namespace vyx {
+
+struct CatalogMember;
+struct DataSet;
+struct Token;
+
+/// How much harm a compute block with errors does: more when it is the one being edited.
+inline constexpr int kBlockFailed = 1;
+inline constexpr int kEditedBlockFailed = 2;
 
 class BreakLine : public Object {
  public:
   using Object::Object;
   static constexpr ClassName kClass{"Rep2", "Subtotal"};
+
+  /// A new break line, at report level until it is given a name.
+  static Result<BreakLine> make(ClassManager manager, Location location, Object owner = {}) {
+    return manager.make<BreakLine>(named(Attr::location, location), named(Attr::owner, owner));
+  }
+
+  // Where it stands.
+
+  /// The break variable; blank at report level. More than 32 characters are refused.
+  VYX_ATTRIBUTE(std::string_view, name)
+  VYX_ATTRIBUTE(bool, name_literal)
+  /// The break variable's column definition.
+  VYX_ATTRIBUTE(Object, owner)
+  VYX_ATTRIBUTE(Location, location)
+  /// The side of a compute block whose location is the page.
+  VYX_ATTRIBUTE(Location, page_location)
+  /// The break variable's place in the chain that validated it, `kReportLevel` or `kUnusableName`.
+  VYX_ATTRIBUTE(int, id_number)
+
+  Status reset_name() const { return send(Method::reset_name); }
+
+  /// Finds the name among the `variables`. True when it was reported as no break variable.
+  Result<bool> validate_name(DataSet* data_set, const ColumnCell* variables,
+                             const ColumnCell* others) const {
+    return ask<bool>(Method::validate_name, data_set, variables, others, answer);
+  }
+
+  /// Around a document stream, the owner is known by its position in a list.
+  Status store_owner_as_index(Object columns) const {
+    return send(Method::store_owner_as_index, columns);
+  }
+  Status restore_owner_from_index(Object columns) const {
+    return send(Method::restore_owner_from_index, columns);
+  }
+
+  // Its options.
+
+  VYX_ATTRIBUTE(bool, summarize)
+  VYX_ATTRIBUTE(bool, suppress)
+  VYX_ATTRIBUTE(bool, box)
+  VYX_ATTRIBUTE(std::string_view, text)
+  VYX_ATTRIBUTE(std::string_view, contents)
+  VYX_ATTRIBUTE(bool, contents_given)
+  VYX_ATTRIBUTE(Colour, colour)
+  VYX_ATTRIBUTE(std::int64_t, break_flags)
+  VYX_ATTRIBUTE(Style, lines_style)
+  VYX_ATTRIBUTE(Style, summary_style)
+
+  Result<bool> get_option(LineOption option) const {
+    return ask<bool>(Method::get_option, option, answer);
+  }
+  Status set_option(LineOption option, bool on) const {
+    return send(Method::set_option, option, on);
+  }
+
+  Status set_color_from_name(std::string_view name) const {
+    return send(Method::set_color_from_name, name);
+  }
+  Status change_color(Colour from, Colour to) const { return send(Method::change_color, from, to); }
+
+  /// The first foreground name stays; the last background name does.
+  Status set_colors(ColourRole role, std::string_view name) const {
+    return send(Method::set_colors, role, name);
+  }
+  Result<ColourName> colour_name(ColourRole role) const {
+    return TRY(get<const ColourName*>(Attr::colour_names))[static_cast<int>(role)];
+  }
+
+  /// The font's name, a block of the break line's pool, becomes the break line's. The caller adds
+  /// `kBreakFontSet` to the flags.
+  Status set_font(const Font& font) const { return send(Method::set_font, &font); }
+
+  /// Drops CONTENTS=, with a warning, unless PAGE is set.
+  Status check_contents_option() const { return send(Method::check_contents_option); }
+  Status extract_style_overrides(Object receiver) const {
+    return send(Method::extract_style_overrides, receiver);
+  }
+
+  // Its compute block.
+
+  VYX_ATTRIBUTE(bool, has_compute)
+  /// The source lines, each with its terminating NUL; null before the first.
+  VYX_ATTRIBUTE(SourceList, source)
+  /// The block's number in the compiler; 0 when it is not compiled.
+  VYX_ATTRIBUTE(std::int16_t, compiled)
+  /// The LINE statements. After `compile` the last one comes first.
+  VYX_ATTRIBUTE(LineRecord*, lines)
+  VYX_ATTRIBUTE(int, line_statements)
+  /// The LINE statements and SKIP together, as `count_lines` found them.
+  VYX_ATTRIBUTE(int, line_count)
+
+  Status add_code(std::string_view line) const { return send(Method::add_code, line); }
+  Status display_code(Editor* editor) const { return send(Method::display_code, editor); }
+  /// Takes the LINE statements out of the source.
+  Status filter_code() const { return send(Method::filter_code); }
+  Status delete_code() const { return send(Method::delete_code); }
+
+  /// Answers 0, `kBlockFailed`, or `kEditedBlockFailed` when this break line is `edited`.
+  Result<int> compile(Task* log, Object compiler, BreakLine edited = {}) const {
+    return ask<int>(Method::compile, log, compiler, named(Attr::edited_break, edited),
+                    named(Attr::error, answer));
+  }
+
+  /// The caller links what these two make.
+  Result<LineRecord*> new_line() const { return ask<LineRecord*>(Method::new_line, answer); }
+  Result<LineElement*> new_sublelt(const Token* token, LineItem item) const {
+    return ask<LineElement*>(Method::new_sublelt, token, item, answer);
+  }
+  Status delete_lines() const { return send(Method::delete_lines); }
+  Status count_lines() const { return send(Method::count_lines); }
+
+  // Kept for the main module while the report runs.
+
+  /// A row that is set stays the caller's; one from `allocate_data` is the break line's.
+  VYX_ATTRIBUTE(char*, data)
+  VYX_ATTRIBUTE(AttachedCell*, cells)
+  VYX_ATTRIBUTE(std::int64_t, levels)
+  VYX_ATTRIBUTE(double, subnumber)
+  VYX_ATTRIBUTE(bool, summary_done)
+  VYX_ATTRIBUTE(bool, compute_done)
+
+  Status allocate_data(int size) const { return send(Method::allocate_data, size); }
+  Status free_data() const { return send(Method::free_data); }
+  /// Takes `row` when the break line writes lines, and makes a row of its own otherwise.
+  Status set_data(int size, char* row) const { return send(Method::set_data, size, row); }
+  Status delete_xlist() const { return send(Method::delete_xlist); }
+  Status reset_done() const { return send(Method::reset_done); }
+  Status export_to_row(BreakRow& row) const { return send(Method::export_to_row, &row); }
+
+  /// Takes the number and answers the next.
+  Result<double> set_subnum(double number) const {
+    TRY(send(Method::set_subnum, out(number)));
+    return number;
+  }
+
+  /// Has `summary` count the levels of the record in the first attached cell.
+  Status set_num_levels(Object summary, std::int64_t request) const {
+    return send(Method::set_num_levels, summary, request);
+  }
+
+  // Predicates.
+
+  bool is_break() const { return test(Method::is_break); }
+  bool is_rbreak() const { return test(Method::is_rbreak); }
+  bool is_rbreak_before() const { return test(Method::is_rbreak_before); }
+  bool is_rbreak_after() const { return test(Method::is_rbreak_after); }
+  bool is_this_rbreak(Location location) const { return test(Method::is_this_rbreak, location); }
+  bool is_box() const { return test(Method::is_box); }
+  bool is_unsummarized() const { return test(Method::is_unsummarized); }
+  bool is_a_match(BreakLine other) const { return test(Method::is_a_match, other); }
+  bool is_owned_by(Object column) const { return test(Method::is_owned_by, column); }
+  bool is_owned_by(Object column, Location location) const {
+    return test(Method::is_owned_by, column, named(Attr::location, location));
+  }
+  bool has_data() const { return test(Method::has_data); }
+  bool has_code(bool even_unusable = false) const {
+    return test(Method::has_code, named(Attr::even_unusable, even_unusable));
+  }
+  bool has_compiled_code() const { return test(Method::has_compiled_code); }
+  bool linecnt_exceeds(int count) const { return test(Method::linecnt_exceeds, count); }
+  bool matches_idnum(int id) const { return test(Method::matches_idnum, id); }
+  bool matches_locn(Location location) const { return test(Method::matches_locn, location); }
+  bool matches_subnum(double number) const { return test(Method::matches_subnum, number); }
+
+  /// An RBREAK BEFORE that writes nothing and only serves percentages. The method itself answers
+  /// the other way round from every other predicate, so that a list selects the lines that show.
+  bool is_pct_only() const { return send(Method::is_pct_only) == Status::no; }
+
+  // Copying, listing and storing.
+
+  /// Writes the BREAK or RBREAK statement.
+  Status list(ListingTarget target) const { return target.receive(*this, Method::list); }
+  /// Writes the compute block, if there is one.
+  Status list_compute(ListingTarget target) const {
+    return target.receive(*this, Method::list_compute);
+  }
+
+  /// The copy finds its owner in `columns` by its id number.
+  Result<BreakLine> copy(Object columns) const {
+    return ask<BreakLine>(Method::copy, columns, answer);
+  }
+
+  Status store(int owner_position, bool more, CatalogMember* member) const {
+    return send(Method::store, owner_position, more, member);
+  }
 };
 
 }  // namespace vyx

@@ -6,10 +6,74 @@
 
 namespace vyx {
 
+/// What `get_subtotal` answers.
+struct FoundBreakLine {
+  BreakLine line;
+  bool created = false;
+};
+
 class BreakLineList : public List<BreakLine> {
  public:
   using List::List;
   static constexpr ClassName kClass{"Rep2", "SubtotalList"};
+
+  /// Finds or appends the break line of a column, or of the report when `column` is null. With a
+  /// `window_id`, that window decides the location, and the REPORT window's cursor a missing column.
+  Result<FoundBreakLine> get_subtotal(Location location, Object column = {},
+                                      int window_id = -1) const {
+    FoundBreakLine found;
+    TRY(send(Method::get_subtotal, out(found.line), named(Attr::location, location),
+             named(Attr::owner, column), named(Attr::window_id, window_id),
+             named(Attr::created, out(found.created))));
+    return found;
+  }
+
+  /// A new list of copies, which find their owners in `columns`.
+  Result<BreakLineList> copy(Object columns) const {
+    return ask<BreakLineList>(Method::copy, columns, answer);
+  }
+
+  /// Gives every break line its id number and puts the list in order: the last of the `variables`
+  /// first, the report level after them all. True when a name was reported.
+  Result<bool> validate_names(DataSet* data_set, const ColumnCell* variables,
+                              const ColumnCell* others) const {
+    return ask<bool>(Method::validate_names, data_set, variables, others, answer);
+  }
+  Status insert_in_order(BreakLine line) const { return send(Method::insert_in_order, line); }
+
+  /// Takes over the break lines of `other`, which must then be deleted without its items.
+  Status consolidate(BreakLineList other) const { return send(Method::consolidate, other); }
+  Status replace_or_add(BreakLine line) const { return send(Method::replace_or_add, line); }
+  Status delete_subtotal(BreakLine line) const { return send(Method::delete_subtotal, line); }
+
+  /// Attaches the break lines to their columns; those on unfit columns are reported and deleted.
+  Status set_owners(Object columns) const { return send(Method::set_owners, columns); }
+
+  /// Answers `nothing_found` when the old column has no break line.
+  Status update_owner(Object old_column, Object new_column) const {
+    return send(Method::update_owner, old_column, new_column);
+  }
+
+  /// The caller releases the state to this list's pool.
+  Result<SavedBreakState*> save_state() const {
+    return ask<SavedBreakState*>(Method::save_state, answer);
+  }
+  Status restore_state(SavedBreakState* state) const { return send(Method::restore_state, state); }
+
+  /// Compiles every block, and answers the worst of what `BreakLine::compile` answers.
+  Result<int> compile(Task* log, Object compiler, BreakLine edited = {}, int mode = 0) const {
+    return ask<int>(Method::compile, log, compiler, named(Attr::compile_mode, mode),
+                    named(Attr::edited_break, edited), named(Attr::error, answer));
+  }
+
+  Status store(Object columns, CatalogMember* member) const {
+    return send(Method::store, columns, member);
+  }
+
+  /// `loader` is `load_701` or `load_606b`; `generation` is the first character of the version tag.
+  Status load(Method loader, char generation, Object columns, CatalogMember* member) const {
+    return send(Method::load, loader, int{generation}, columns, member);
+  }
 };
 
 }  // namespace vyx
