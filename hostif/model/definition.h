@@ -1,14 +1,320 @@
 // The handle of REP2.DEFINITION: one column of a report, or one bracket of the COLUMN statement.
 #pragma once
 
-#include "hostif/object.h"
+#include <span>
+#include <string_view>
+
+#include "hostif/codes.h"
+#include "hostif/listing.h"
+#include "hostif/model/header.h"
+#include "hostif/model/source_list.h"
+#include "hostif/model/style.h"
+#include "hostif/services/editor.h"
 
 namespace vyx {
+
+struct CatalogMember;
+struct ClassVariable;
+struct DataSet;
+struct DocumentStream;
+struct Variable;
+
+/// The values of `format_reference` that stand for no format.
+inline constexpr std::int64_t kFormatUnresolved = -1;
+inline constexpr std::int64_t kFormatDropped = 0;
+
+/// How the compute blocks of a list of columns fared, in rising order of trouble.
+enum class CompileLevel : std::int32_t { compiled = 0, failed = 1, edited_one_failed = 2 };
+
+/// The name of a usage as messages show it.
+using UsageText = Padded<18>;
 
 class Definition : public Object {
  public:
   using Object::Object;
   static constexpr ClassName kClass{"Rep2", "Definition"};
+
+  // Class methods.
+
+  static Result<Definition> new_left_bracket(Class definitions) {
+    return definitions.ask<Definition>(Method::new_left_bracket, answer);
+  }
+  static Result<Definition> new_right_bracket(Class definitions) {
+    return definitions.ask<Definition>(Method::new_right_bracket, answer);
+  }
+
+  struct Loaded;
+  /// Reads the next column of a stored report with `load_701` or `load_606b`. `tag` points to the
+  /// eight characters of the version tag; font names are kept in `pool`.
+  static Result<Loaded> load(Class definitions, Method loader, CatalogMember* member,
+                             const char* tag, Pool* pool);
+
+  // Names. The alias follows a new name when it is empty or equal to that name.
+
+  VYX_ATTRIBUTE(std::string_view, name)
+  VYX_ATTRIBUTE(std::string_view, alias)
+  VYX_ATTRIBUTE(bool, name_literal)
+  VYX_ATTRIBUTE(bool, alias_literal)
+
+  // The options of the DEFINE statement.
+
+  VYX_ATTRIBUTE(Usage, usage)
+  VYX_ATTRIBUTE(Statistic, statistic)
+  VYX_ATTRIBUTE(std::string_view, format)
+  VYX_ATTRIBUTE(int, width)
+  VYX_ATTRIBUTE(int, spacing)
+  VYX_ATTRIBUTE(Justify, justify)
+  VYX_ATTRIBUTE(Order, order)
+  VYX_ATTRIBUTE(Colour, colour)
+  VYX_ATTRIBUTE(std::string_view, weight)
+  VYX_ATTRIBUTE(bool, weight_given)
+  VYX_ATTRIBUTE(std::string_view, contents)
+  VYX_ATTRIBUTE(bool, contents_given)
+  VYX_ATTRIBUTE(std::string_view, item_help)
+  VYX_ATTRIBUTE(bool, noprint)
+  VYX_ATTRIBUTE(bool, nozero)
+  VYX_ATTRIBUTE(bool, descending)
+  VYX_ATTRIBUTE(bool, id)
+  VYX_ATTRIBUTE(bool, flow)
+  VYX_ATTRIBUTE(bool, page)
+  VYX_ATTRIBUTE(bool, preloadfmt)
+  VYX_ATTRIBUTE(bool, exclusive)
+  VYX_ATTRIBUTE(bool, missing)
+  VYX_ATTRIBUTE(bool, mlf)
+  VYX_ATTRIBUTE(std::int64_t, font_flags)
+
+  // What the column owns. Setting one of these does not delete the one it replaces.
+
+  VYX_ATTRIBUTE(Style, column_style)
+  VYX_ATTRIBUTE(Style, header_style)
+  VYX_ATTRIBUTE(HeaderList, headers)
+  /// Null without a compute block.
+  VYX_ATTRIBUTE(SourceList, source)
+
+  // What is worked out for a run.
+
+  VYX_ATTRIBUTE(Mark, mark)
+  VYX_ATTRIBUTE(ValueType, type)
+  /// The length of a character value, or the width of the format.
+  VYX_ATTRIBUTE(int, length)
+  VYX_ATTRIBUTE(int, decimals)
+  VYX_ATTRIBUTE(std::int64_t, format_reference)
+  VYX_ATTRIBUTE(const Variable*, variable)
+  VYX_ATTRIBUTE(int, variable_number)
+  VYX_ATTRIBUTE(int, formatted_length)
+  VYX_ATTRIBUTE(int, id_number)
+  VYX_READS(int, node_number)
+  VYX_ATTRIBUTE(std::int64_t, class_index)
+  VYX_ATTRIBUTE(std::int64_t, value_count)
+  /// The usage as the last conflict check saw it; ORDER for a GROUP column that acts as one.
+  VYX_ATTRIBUTE(Usage, checked_usage)
+  VYX_ATTRIBUTE(void*, compute_symbol)
+  /// The number of the compiled block; 0 when it has errors, -1 before it is compiled.
+  VYX_ATTRIBUTE(int, compiled)
+  VYX_ATTRIBUTE(bool, error)
+  VYX_ATTRIBUTE(bool, contracted)
+
+  // Predicates.
+
+  bool is_aliased() const { return test(Method::is_aliased); }
+  /// An alias of its own that was not generated.
+  bool has_alias() const { return test(Method::has_alias); }
+  /// An alias of the form _C12_.
+  bool has_colnum_alias() const { return test(Method::has_colnum_alias); }
+  bool has_this_alias(std::string_view alias) const { return test(Method::has_this_alias, alias); }
+  bool is_printable() const { return test(Method::is_printable); }
+  bool is_visible() const { return test(Method::is_visible); }
+  bool is_a_match(Definition other) const { return test(Method::is_a_match, other); }
+  bool is_order_or_group() const { return test(Method::is_order_or_group); }
+  bool is_bracket() const { return test(Method::is_bracket); }
+  bool is_left_bracket() const { return test(Method::is_left_bracket); }
+  bool is_right_bracket() const { return test(Method::is_right_bracket); }
+  bool is_class_definition() const { return test(Method::is_class_definition); }
+  bool is_in_error() const { return test(Method::is_in_error); }
+  bool has_code() const { return test(Method::has_code); }
+  bool has_compiled_code() const { return test(Method::has_compiled_code); }
+  bool is_classlike() const { return test(Method::is_classlike); }
+  bool is_not_classlike() const { return test(Method::is_not_classlike); }
+  bool is_contracted() const { return test(Method::is_contracted); }
+  bool is_not_contracted() const { return test(Method::is_not_contracted); }
+  bool matches_idnum(int number) const { return test(Method::matches_idnum, number); }
+  bool matches_nodenum(int number) const { return test(Method::matches_nodenum, number); }
+  bool matches_alias(std::string_view alias) const { return test(Method::matches_alias, alias); }
+  bool matches_use(Usage usage) const { return test(Method::matches_use, usage); }
+  bool has_namestr() const { return test(Method::has_namestr); }
+  bool has_headers() const { return test(Method::has_headers); }
+  bool is_matching_group(Definition other) const { return test(Method::is_matching_group, other); }
+
+  // Copying and merging.
+
+  Result<Definition> copy() const { return ask<Definition>(Method::copy, answer); }
+  /// Gives `target` everything but the name and the mark; headers and source move over to it.
+  Status repro(Definition target) const { return send(Method::repro, target); }
+  Status merge(Definition other) const { return send(Method::merge, other); }
+
+  // Setters and aliases.
+
+  /// Takes `next` as the node number and advances it.
+  Status set_nodenum(int& next) const { return send(Method::set_nodenum, out(next)); }
+  Status set_statnum_from_name() const { return send(Method::set_statnum_from_name); }
+  Status set_color_from_name(std::string_view name) const {
+    return send(Method::set_color_from_name, name);
+  }
+  Status change_color(Colour from, Colour to) const { return send(Method::change_color, from, to); }
+  Status set_alias_from_name() const { return send(Method::set_alias_from_name); }
+  Status add_alias_start() const { return send(Method::add_alias_start); }
+  Status add_alias(std::string_view name) const { return send(Method::add_alias, name); }
+  Status remove_alias() const { return send(Method::remove_alias); }
+
+  // Header texts and styles.
+
+  /// The list is kept last first: a text goes to its head unless `append` is set.
+  Status add_text(std::string_view text, bool append = false, bool only_if_none = false) const {
+    return send(Method::add_text, text, named(Attr::append, append),
+                named(Attr::only_if_none, only_if_none));
+  }
+  Status replace_headers(std::string_view text) const {
+    return send(Method::replace_headers, text);
+  }
+  Status delete_headers() const { return send(Method::delete_headers); }
+  /// Joins the texts in a buffer, ending with "..." when they do not fit, and answers the length.
+  Result<int> export_headers(std::span<char> buffer, char separator) const {
+    int length = static_cast<int>(buffer.size());
+    TRY(send(Method::export_headers, buffer.data(), out(length), int{separator}));
+    return length;
+  }
+  Status trim_headers(char expanding, char split) const {
+    return send(Method::trim_headers, int{expanding}, int{split});
+  }
+  Status dummy_trim_headers() const { return send(Method::dummy_trim_headers); }
+  Status enumerate_headers(int& counter) const {
+    return send(Method::enumerate_headers, out(counter));
+  }
+  Status reset_text_anchor() const { return send(Method::reset_text_anchor); }
+  Status reset_box_owner(ReportBox* box) const { return send(Method::reset_box_owner, box); }
+  Status extract_style_overrides(Object receiver) const {
+    return send(Method::extract_style_overrides, receiver);
+  }
+
+  // The compute block. A `compiler` is a REP2.DATASTEP.
+
+  Status add_code(std::string_view line) const { return send(Method::add_code, line); }
+  Status delete_code() const { return send(Method::delete_code); }
+  Status display_code(Editor* editor) const { return send(Method::display_code, editor); }
+  Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
+  Result<CompileLevel> compile(Task* log, Object compiler, Definition edited = {}) const {
+    return ask<CompileLevel>(Method::compile, log, compiler, named(Attr::error, answer),
+                             named(Attr::edited_column, edited));
+  }
+
+  // Tying the column to the data set.
+
+  Status set_format_attrs(const Variable* variable, int default_width) const {
+    return send(Method::set_format_attrs, variable, default_width);
+  }
+  Status import_namestr(DataSet* data_set) const { return send(Method::import_namestr, data_set); }
+  /// True when the variable's format was not found.
+  Result<bool> resolve_format_from_namestr() const {
+    return ask<bool>(Method::resolve_format_from_namestr, answer);
+  }
+  Status set_default_just() const { return send(Method::set_default_just); }
+  Status resolve_use() const { return send(Method::resolve_use); }
+  Status resolve_format(int default_width) const {
+    return send(Method::resolve_format, default_width);
+  }
+  /// Replaces a width or spacing that the line cannot hold, and sets `error` unless `quiet`.
+  Status resolve_cwidth(int spacing, int width, int line_size, bool quiet, bool& error) const {
+    return send(Method::resolve_cwidth, spacing, width, line_size, quiet, out(error));
+  }
+  Status resolve_cwidth_for_headers(char split, bool by_display_width = false) const {
+    return send(Method::resolve_cwidth_for_headers, split, std::int16_t{by_display_width});
+  }
+  /// True when the column is in error.
+  Result<bool> change_group_to_order() const {
+    return ask<bool>(Method::change_group_to_order, answer);
+  }
+  Status change_use(Usage usage) const { return send(Method::change_use, usage); }
+  Status change_use_to_ordered(Definition other) const {
+    return send(Method::change_use_to_ordered, other);
+  }
+  /// `stacks` is a REP2.STACKLIST.
+  Status mark_stacks(Object stacks) const { return send(Method::mark_stacks, stacks); }
+  Status export_to_class_var(ClassVariable* records) const {
+    return send(Method::export_to_class_var, records);
+  }
+
+  // Checks. They log what they find; only `check_column_width` also fails.
+
+  Status check_char_analysis_var() const { return send(Method::check_char_analysis_var); }
+  Status check_invalid_descending_var() const { return send(Method::check_invalid_descending_var); }
+  Status check_format_type() const { return send(Method::check_format_type); }
+  Status check_stat_attr() const { return send(Method::check_stat_attr); }
+  Status check_multilabel() const { return send(Method::check_multilabel); }
+  Status check_weight() const { return send(Method::check_weight); }
+  Status check_preloadfmt(bool complete_columns, bool complete_rows) const {
+    return send(Method::check_preloadfmt, complete_columns, complete_rows);
+  }
+  Status check_column_width(int line_size) const {
+    return send(Method::check_column_width, line_size);
+  }
+  /// FLOW in a report with BOX is switched off when `correct` is set, and otherwise sets `error`.
+  Status check_box(bool box, bool correct, bool& error) const {
+    return send(Method::check_box, box, correct, out(error));
+  }
+  /// Clears the in-error flag; with `accumulate`, a flag that was set goes into `error`.
+  Status reset_error(bool& error, bool accumulate = false) const {
+    return send(Method::reset_error, out(error), named(Attr::accumulate, CountFlag{accumulate}));
+  }
+  Result<bool> check_usage_conflict(Definition other) const {
+    return ask<bool>(Method::check_usage_conflict, other, answer);
+  }
+  Result<bool> check_computed_conflict(Definition other) const {
+    return ask<bool>(Method::check_computed_conflict, other, answer);
+  }
+  Result<UsageText> use_to_string() const {
+    UsageText text;
+    TRY(send(Method::use_to_string, &text));
+    return text;
+  }
+
+  // Statement text.
+
+  /// Writes the DEFINE statement, and the COMPUTE block if there is one.
+  Status list(ListingTarget target) const { return target.receive(*this, Method::list); }
+  Status list_compute(ListingTarget target) const {
+    return target.receive(*this, Method::list_compute);
+  }
+  /// Adds the header texts to a line that is being written.
+  Status list_headers(ListingLine& line) const {
+    const ListingTarget& target = line.target;
+    return send(Method::list_headers, target.writer, target.first, target.last, &line,
+                target.width);
+  }
+
+  // Stored reports and document streams.
+
+  Status store(CatalogMember* member, bool more_follow) const {
+    return send(Method::store, member, more_follow);
+  }
+  Status store_format(DocumentStream* stream) const { return send(Method::store_format, stream); }
+  Status load_format() const { return send(Method::load_format); }
 };
+
+struct Definition::Loaded {
+  Definition column;
+  bool bad_format = false;  // its format does not fit its variable
+  bool last = false;
+};
+
+inline Result<Definition::Loaded> Definition::load(Class definitions, Method loader,
+                                                   CatalogMember* member, const char* tag,
+                                                   Pool* pool) {
+  Loaded loaded;
+  TRY(definitions.send(loader, member, static_cast<const void*>(tag), pool,
+                       named(Attr::error, out(loaded.bad_format)),
+                       named(Attr::last, out(loaded.last)),
+                       named(Attr::result, out(loaded.column))));
+  return loaded;
+}
 
 }  // namespace vyx

@@ -1,15 +1,127 @@
 // The handle of REP2.DEFINITIONLIST: the report's columns in the order of the COLUMN statement.
 #pragma once
 
+#include "hostif/added_item.h"
 #include "hostif/model/definition.h"
 #include "hostif/model/list.h"
 
 namespace vyx {
 
+struct ReportWindowData;
+struct Window;
+
+/// The first and the last item of a range of the list.
+struct Bounds {
+  Definition left;
+  Definition right;
+};
+
 class DefinitionList : public List<Definition> {
  public:
   using List::List;
   static constexpr ClassName kClass{"Rep2", "DefinitionList"};
+
+  /// Adds a column for every variable of a data set.
+  Status populate(DataSet* data_set, int default_width, int spacing) const {
+    return send(Method::populate, data_set, default_width, spacing);
+  }
+
+  /// Makes a column and places it; by default to the right of the remembered position. The options
+  /// are `named`: index (a position, or the anchor itself), placement, usage, new_spacing, colour.
+  /// The answer is null when the placement needs an anchor and there is none.
+  template <class... A>
+  Result<Definition> add_new(std::string_view name, const A&... options) const {
+    return ask<Definition>(Method::add_new, name, options..., named(Attr::column, answer));
+  }
+
+  /// A new list with copies of the columns.
+  Result<DefinitionList> copy(ReportWindowData* report) const {
+    return ask<DefinitionList>(Method::copy, report, answer);
+  }
+
+  /// The first column of that name from `start` on, or `not_found`. A loose comparison ignores
+  /// case and trailing blanks.
+  Result<Definition> find_by_name(std::string_view name, bool loosely = true, int start = 1) const {
+    return ask<Definition>(Method::find_by_name, name, answer, named(Attr::loosely, loosely),
+                           named(Attr::index, start));
+  }
+
+  /// The column that `is_a_match` for one of another list, or `not_found`.
+  Result<Definition> find_matching(Definition column) const {
+    return ask<Definition>(Method::find_matching, column, answer);
+  }
+
+  /// The smallest balanced range from `first` through `last`. When there is none the bounds are
+  /// null, and `window` has shown why.
+  Result<Bounds> find_bounds(Definition last, Definition first, Window* window = nullptr) const {
+    Bounds bounds;
+    TRY(send(Method::find_bounds, last, first, out(bounds.left), out(bounds.right),
+             named(Attr::window, window)));
+    return bounds;
+  }
+
+  /// Puts brackets around a range unless it has them, and answers the brackets.
+  Result<Bounds> create_group(Bounds range) const {
+    TRY(send(Method::create_group, out(range.left), out(range.right)));
+    return range;
+  }
+
+  /// Takes a column out of the list, without deleting it, and out of the chain. Its break lines
+  /// are deleted from `break_lines`, which may be null. `last_printable` refuses.
+  Status prune(Definition column, Object break_lines, AddedItem*& chain,
+               bool keep_break_lines = false) const {
+    return send(Method::prune, column, break_lines, out(chain),
+                named(Attr::keep_break_lines, keep_break_lines));
+  }
+  Status prune(Definition column, Object break_lines) const {
+    AddedItem* no_chain = nullptr;
+    return prune(column, break_lines, no_chain);
+  }
+
+  /// Gives every repetition of a name an alias of its own.
+  Status add_aliases() const { return send(Method::add_aliases); }
+  Status remove_aliases() const { return send(Method::remove_aliases); }
+
+  /// Merges every definition of `defines` into the columns that have its alias.
+  Status merge(DefinitionList defines) const { return send(Method::merge, defines); }
+
+  /// Compiles the compute blocks with a REP2.DATASTEP.
+  Result<CompileLevel> compile(Task* log, Object compiler, Definition edited = {}) const {
+    return ask<CompileLevel>(Method::compile, log, compiler, named(Attr::edited_column, edited),
+                             named(Attr::error, answer));
+  }
+
+  // These answer true when they have found a conflict.
+  Result<bool> check_usage_conflicts() const {
+    return ask<bool>(Method::check_usage_conflicts, answer);
+  }
+  Result<bool> check_flow_conflicts() const {
+    return ask<bool>(Method::check_flow_conflicts, answer);
+  }
+  Result<bool> check_computed_conflicts() const {
+    return ask<bool>(Method::check_computed_conflicts, answer);
+  }
+  Result<bool> change_group_to_order() const {
+    return ask<bool>(Method::change_group_to_order, answer);
+  }
+
+  /// Numbers the header texts from `counter` + 1 on, and leaves the last number in it.
+  Status enumerate_headers(int& counter) const {
+    return send(Method::enumerate_headers, out(counter));
+  }
+
+  /// Writes the COLUMN statement.
+  Status list_column(ListingTarget target) const {
+    return target.receive(*this, Method::list_column);
+  }
+
+  /// Writes the report into the entry that its store request names.
+  Status store(ReportWindowData* report) const { return send(Method::store, report); }
+
+  /// Reads that entry into this empty list. True when some format does not fit its variable.
+  Result<bool> load(ReportWindowData* report) const {
+    return ask<bool>(Method::load, report, answer);
+  }
 };
 
 }  // namespace vyx
