@@ -226,6 +226,9 @@ enum class Attr : std::int16_t {
   informat_decimals = 4800,
   keep_workspace = 4871,
 
+  // Stat.Summary.
+  data_set = 782,
+
   // The output template.
   view = 620,
   report_block = 1064,

@@ -263,6 +263,14 @@ enum class Method : std::int32_t {
   style_generic_cell_2 = 4640,
   style_generic_cell_3 = 4641,
 
+  // Stat.Summary.
+  run = 323,
+  summary_index = 1192,
+  value_text = 1214,
+  exclude = 2527,
+  rewind = 2631,
+  define = 2632,
+
   // REP2.PARSER.
   new_compile_parser = 4677,
   parse_statements = 4681,
