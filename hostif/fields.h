@@ -49,6 +49,11 @@ struct Counted {
 using LibraryName = Padded<8>;
 using MemberName = Counted<32>;  // of a catalog, an entry or a data set
 
+struct CatalogName {
+  LibraryName library;
+  MemberName catalog;
+};
+
 /// A yes or no that is stored as an integer of a given width.
 template <class Integer>
 struct Switch {

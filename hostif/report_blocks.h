@@ -48,11 +48,6 @@ struct FormChars {
   std::int32_t length = 0;
 };
 
-struct CatalogName {
-  LibraryName library;
-  MemberName catalog;
-};
-
 struct LayoutColour {
   void* handle = nullptr;
   std::uint16_t red = 0, green = 0, blue = 0;

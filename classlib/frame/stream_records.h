@@ -1,0 +1,85 @@
+// The records in which the report model travels through a document stream.
+//
+//   Status persist(Call<HeaderData> call) {      Status restore(Call<HeaderData> call) {
+//     StreamWriter out{call};                      StreamReader in{call.object, call};
+//     out.int64(kVersion);                         in.narrow_indices(in.int64() < kVersion);
+//     out.text(call.self.text);                    in.text(call.self.text);
+//     return out.status();                         return in.status();
+//   }                                            }
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "hostif/collections.h"
+#include "hostif/stream_fields.h"
+
+namespace vyx::classlib {
+
+/// Enters a text into the document's string table and answers the index to be written for it.
+Result<std::int32_t> str2ndx(DocumentStream* stream, std::string_view text);
+
+/// Sets a field to the text of an index that was read.
+Status ndx2str(Pool& pool, Document* document, std::int32_t index, ManagedString& field);
+
+/// Writes the lines of a source list, which may be null.
+Status persist_src(Collection<std::string_view> source, DocumentStream* stream);
+
+/// Reads them into a new list in the pool; null when there are none.
+Result<Collection<std::string_view>> restore_src(Object owner, StreamRecord* record, Pool& pool);
+
+/// Writes for a `persist_yourself`, given its items.
+class StreamWriter : public FieldWriter {
+ public:
+  explicit StreamWriter(Args items)
+      : FieldWriter(items.at<DocumentStream*>(0)), document_(items.at<Document*>(1)) {}
+
+  /// The index of a text in the document's string table.
+  void text(std::string_view text);
+  void text(const ManagedString& field) { text(field.view()); }
+
+  /// An object, or the end marker for a null one.
+  void object(Object object);
+
+  void source(Collection<std::string_view> lines);
+
+ private:
+  Document* document_;
+};
+
+/// Reads for a `restore_yourself`, given its receiver and items. What it makes is in the receiver's
+/// pool. A text, object or source that cannot be read leaves its field as it was.
+class StreamReader : public FieldReader {
+ public:
+  StreamReader(Object owner, Args items)
+      : FieldReader(items.at<StreamRecord*>(0)), owner_(owner), context_(restore_context(items)) {}
+
+  /// Says that the record is of an old version, whose string indices have 16 bits.
+  void narrow_indices(bool narrow) { narrow_ = narrow; }
+
+  void text(ManagedString& field);
+
+  /// Replaces an object, and deletes the old one with its items. The new one is null or of the
+  /// field's class, if the field's handle names one.
+  template <Handle T>
+  void object(T& field) {
+    Object any = field;
+    if constexpr (requires { T::kClass; })
+      replace(any, &T::kClass);
+    else
+      replace(any, nullptr);
+    field = any.as<T>();
+  }
+
+  /// Replaces a source list, and deletes the old one.
+  void source(Collection<std::string_view>& field);
+
+ private:
+  void replace(Object& field, const ClassName* expected);
+
+  Object owner_;
+  RestoreContext context_;
+  bool narrow_ = false;
+};
+
+}  // namespace vyx::classlib
