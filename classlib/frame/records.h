@@ -13,8 +13,9 @@
 #include <string_view>
 #include <utility>
 
-#include "hostif/collections.h"
 #include "hostif/first_failure.h"
+#include "hostif/font.h"
+#include "hostif/model/source_list.h"
 #include "hostif/services/catalogs.h"
 
 namespace vyx::classlib {
@@ -125,14 +126,18 @@ Result<std::string_view> read_text(Object owner, CatalogMember* member, std::int
                                    ManagedString& scratch);
 
 /// Writes a count and a text record for each source line, then a count of 0.
-Status storesrc(Object owner, Collection<std::string_view> source, CatalogMember* member,
-                ManagedString& scratch);
+Status storesrc(Object owner, SourceList source, CatalogMember* member, ManagedString& scratch);
 
 /// Adds the source lines that follow in the member to a list.
-Status loadsrc(Object owner, Collection<std::string_view> source, CatalogMember* member,
-               ManagedString& scratch);
+Status loadsrc(Object owner, SourceList source, CatalogMember* member, ManagedString& scratch);
 
 /// Reads the count before a source line; 0 at the end of the member.
 Result<std::int64_t> rdsrclen(Object owner, CatalogMember* member);
+
+/// The name to be stored for a font: none when it has none, or one of `room` or more characters.
+std::string_view storfont(const Font& font, std::size_t room);
+
+/// Gives a font a stored name, in a block of the pool.
+Status initfont(std::string_view name, Font& font, Pool& pool);
 
 }  // namespace vyx::classlib

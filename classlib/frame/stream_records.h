@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hostif/collections.h"
+#include "hostif/model/source_list.h"
 #include "hostif/stream_fields.h"
 
 namespace vyx::classlib {
@@ -23,10 +23,10 @@ Result<std::int32_t> str2ndx(DocumentStream* stream, std::string_view text);
 Status ndx2str(Pool& pool, Document* document, std::int32_t index, ManagedString& field);
 
 /// Writes the lines of a source list, which may be null.
-Status persist_src(Collection<std::string_view> source, DocumentStream* stream);
+Status persist_src(SourceList source, DocumentStream* stream);
 
 /// Reads them into a new list in the pool; null when there are none.
-Result<Collection<std::string_view>> restore_src(Object owner, StreamRecord* record, Pool& pool);
+Result<SourceList> restore_src(Object owner, StreamRecord* record, Pool& pool);
 
 /// Writes for a `persist_yourself`, given its items.
 class StreamWriter : public FieldWriter {
@@ -41,7 +41,7 @@ class StreamWriter : public FieldWriter {
   /// An object, or the end marker for a null one.
   void object(Object object);
 
-  void source(Collection<std::string_view> lines);
+  void source(SourceList lines);
 
  private:
   Document* document_;
@@ -72,7 +72,7 @@ class StreamReader : public FieldReader {
   }
 
   /// Replaces a source list, and deletes the old one.
-  void source(Collection<std::string_view>& field);
+  void source(SourceList& field);
 
  private:
   void replace(Object& field, const ClassName* expected);
