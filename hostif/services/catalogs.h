@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "hostif/item.h"
+#include "hostif/services/closing.h"
 #include "hostif/services/libraries.h"
 
 namespace vyx {
@@ -30,9 +31,6 @@ inline constexpr MemberType kTutorialType = "CBT";
 
 enum class CatalogMode : std::int32_t { read = 1, write = 8 };
 enum class MemberMode : std::int32_t { read = 1, write = 2 };
-
-/// What becomes of a member that was being written.
-enum class Closing : std::int32_t { keep = 0, abandon = 1 };
 
 enum class RecordKind : std::int16_t {
   frame = 126,  // the tag, header and end records of a stored report, and those of a profile
@@ -65,8 +63,8 @@ inline constexpr CatalogService<3, Catalog*()> xlprofl;
 inline constexpr CatalogService<4, Status(const MemberReference&)> xlmfind;
 
 /// Opens a member. The description is that of a member to be written.
-inline constexpr CatalogService<
-    5, Result<CatalogMember*>(const MemberReference&, MemberMode, std::string_view description)>
+inline constexpr CatalogService<5, Result<CatalogMember*>(const MemberReference&, MemberMode,
+                                                          std::string_view description)>
     xlmopen;
 
 /// Closes a member, even when it fails. A written member replaces the old one now, as a whole.
@@ -90,7 +88,7 @@ inline constexpr CatalogService<13, void(CatalogDirectory*)> xldclos;
 
 struct CloseCatalog {
   void operator()(Catalog* catalog) const { ignore(xlclose(catalog)); }
-  void operator()(CatalogMember* member) const { ignore(xlmclos(member, Closing::abandon)); }
+  void operator()(CatalogMember* member) const { ignore(xlmclos(member, Closing::discard)); }
   void operator()(CatalogDirectory* directory) const { xldclos(directory); }
 };
 

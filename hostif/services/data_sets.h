@@ -12,6 +12,7 @@
 #include "hostif/codes.h"
 #include "hostif/fields.h"
 #include "hostif/service.h"
+#include "hostif/services/closing.h"
 #include "hostif/status.h"
 
 namespace vyx {
@@ -35,8 +36,6 @@ struct OpenRequest {
 /// Opens a data set. An input is read whole, so that every fault in it is found here. An output
 /// that would replace an open input is refused.
 inline constexpr DataSetService<1, Result<DataSet*>(const OpenRequest&)> xoopen;
-
-enum class Closing { keep, discard };
 
 /// Ends the handle, which may be null. An output that has variables and is kept takes the place of
 /// the earlier file only now, and only when all of it could be written.

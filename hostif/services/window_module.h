@@ -100,7 +100,7 @@ struct EnvironmentResult {
 
 enum class CloseMode : std::int32_t { all_windows = 0, fatal_error = 1 };
 
-enum class OpenMode : std::int32_t {
+enum class RepopenMode : std::int32_t {
   output = 0,
   replace_columns = 1,
   add_missing_columns = 2,
@@ -156,7 +156,7 @@ inline constexpr Slot<9, void(BoxOwner*, Window* report)> dtxtsel;
 inline constexpr Slot<10, bool(Window* first)> repevnt;
 
 /// Opens a data set as the report's input or output.
-inline constexpr Slot<11, Status(GlobalReportBlock&, LibraryName, OpenMode, MemberName)> repopen;
+inline constexpr Slot<11, Status(GlobalReportBlock&, LibraryName, RepopenMode, MemberName)> repopen;
 
 /// Lets the user choose a data set.
 inline constexpr Slot<12, DataSetChoice()> repslct;
