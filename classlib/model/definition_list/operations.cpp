@@ -1,0 +1,155 @@
+// Work on all the columns of a list: making, copying, finding, naming, merging and listing them.
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "classlib/frame/listing_line.h"
+#include "classlib/frame/text.h"
+#include "classlib/model/definition_list/definition_list.h"
+#include "hostif/services/data_sets.h"
+#include "hostif/services/supervisor.h"
+
+namespace vyx::classlib::definition_list {
+namespace {
+
+bool goes_by_its_name(Definition item) { return !item.is_bracket() && !item.is_aliased(); }
+
+/// Whether another item has the column's alias for its name or its alias.
+bool alias_is_taken(Definition column, std::span<const Definition> items) {
+  const std::string_view alias = *column.alias();
+  return std::ranges::any_of(items, [&](Definition other) {
+    return other != column && (other.matches_alias(alias) || same_name(*other.name(), alias));
+  });
+}
+
+/// Generated aliases start anew each time, so those that the list already has are passed over.
+Status add_free_alias(Definition column, std::span<const Definition> items) {
+  do {
+    TRY(column.set_alias_from_name());
+    TRY(column.add_alias(TRY(column.name())));
+  } while (alias_is_taken(column, items));
+  return Status::ok;
+}
+
+Status merge_definition(DefinitionList columns, Definition define) {
+  const std::string_view alias = TRY(define.alias());
+  bool merged = false;
+  TRY(for_each(columns, [&](Definition column) {
+    if (!column.matches_alias(alias)) return Status::ok;
+    merged = true;
+    return column.merge(define);
+  }));
+  if (!merged && !*columns.find_by_name(alias)) {
+    log_message(Msg::define_without_column, TRY(define.name()));
+  }
+  return Status::ok;
+}
+
+Status list_item(ListingLine& line, Definition item) {
+  writeln(line, TRY(item.mark()) == Mark::below ? "," : " ");
+  std::string text = statement_name(TRY(item.name()), TRY(item.name_literal()));
+  if (!item.is_bracket() && item.is_aliased()) {
+    text += '=' + statement_name(TRY(item.alias()), TRY(item.alias_literal()));
+  }
+  writeln(line, text);
+  return item.is_bracket() ? item.list_headers(line) : Status::ok;
+}
+
+}  // namespace
+
+Status populate(ListCall call) {
+  const auto [data_set, default_width, spacing] = call.positional<DataSet*, int, int>();
+  const int count = xoinfo(data_set).variables;
+  for (int number = 1; number <= count; ++number) {
+    const Result<const Variable*> described = xvname(data_set, number);
+    if (masked(described.status) == Status::variable_dropped) continue;
+    const Variable* variable = TRY(described);
+    const Definition column = TRY(columns_of(call).add_new(
+        variable->name(), named(Attr::usage, Usage::display), named(Attr::new_spacing, spacing)));
+    TRY(column.set_format_attrs(variable, default_width));
+  }
+  return Status::ok;
+}
+
+Status copy(ListCall call) {
+  const auto copied = TRY(call.object.class_of().make<DefinitionList>());
+  Finally discard{[&] { ignore(copied.destroy_with_items()); }};
+  TRY(for_each(columns_of(call),
+               [&](Definition column) { return copied.adopt(TRY(column.copy())); }));
+  discard.dismiss();
+  return call.answer(1, copied);
+}
+
+Status find_by_name(ListCall call) {
+  const DefinitionList columns = columns_of(call);
+  const auto wanted = call.at<std::string_view>(0);
+  const Args options = call.from(2);
+  const bool loosely = options.named<bool>(Attr::loosely);
+  const int count = TRY(columns.num_items());
+  for (int at = options.named(Attr::index, 1); at >= 1 && at <= count; ++at) {
+    const Definition column = TRY(columns.item_at(at));
+    const std::string_view name = TRY(column.name());
+    if (loosely ? same_name(name, wanted) : name == wanted) return call.answer(1, column);
+  }
+  return Status::not_found;
+}
+
+Status find_matching(ListCall call) {
+  const Definition found = TRY(find_if(
+      columns_of(call), [&](Definition item) { return item.is_a_match(call.at<Definition>(0)); }));
+  return found ? call.answer(1, found) : Status::not_found;
+}
+
+Status add_aliases(ListCall call) {
+  const std::vector<Definition> items = TRY(columns_of(call).items());
+  if (items.empty()) return Status::ok;
+  TRY(items.front().add_alias_start());
+  for (auto first = items.begin(); first != items.end(); ++first) {
+    if (!goes_by_its_name(*first)) continue;
+    const std::string_view name = TRY(first->name());
+    for (const Definition later : std::span{first + 1, items.end()}) {
+      if (later.matches_alias(name) && goes_by_its_name(later)) TRY(add_free_alias(later, items));
+    }
+  }
+  return Status::ok;
+}
+
+Status remove_aliases(ListCall call) { return columns_of(call).apply(Method::remove_alias); }
+
+Status merge(ListCall call) {
+  return for_each(call.at<DefinitionList>(0),
+                  [&](Definition define) { return merge_definition(columns_of(call), define); });
+}
+
+Status compile(ListCall call) {
+  auto* log = call.at<Task*>(0);
+  const auto compiler = call.at<Object>(1);
+  const Args options = call.from(2);
+  const auto edited = options.named<Definition>(Attr::edited_column);
+  CompileLevel worst = CompileLevel::compiled;
+  TRY(for_each(columns_of(call), [&](Definition column) {
+    if (column.has_code()) worst = std::max(worst, TRY(column.compile(log, compiler, edited)));
+    return Status::ok;
+  }));
+  return options.answer(Attr::error, worst);
+}
+
+Status list_column(ListCall call) {
+  ListingLine line;
+  TRY(initline(call.pool(), line, ListingTarget::from(call)));
+  writeln(line, "COLUMN ");
+  TRY(for_each(columns_of(call), [&](Definition item) { return list_item(line, item); }));
+  writeln(line, ";");
+  writeln(line);
+  writeln(line, " ");
+  writeln(line);
+  return Status::ok;
+}
+
+Status enumerate_headers(ListCall call) {
+  int counter = call.at<int>(0);
+  TRY(columns_of(call).apply(Method::enumerate_headers, out(counter)));
+  return call.answer(0, counter);
+}
+
+}  // namespace vyx::classlib::definition_list
