@@ -229,6 +229,11 @@ enum class Attr : std::int16_t {
   // Stat.Summary.
   data_set = 782,
 
+  // The host's Format/Stream.
+  entry_number = 478,
+  stream = 510,
+  built_in = 3541,
+
   // The output template.
   view = 620,
   report_block = 1064,

@@ -304,6 +304,10 @@ enum class Method : std::int32_t {
   has_settings = 4061,
   hand_over = 4183,
 
+  // The host's Format/Stream.
+  read_entry = 136,
+  write_entry = 899,
+
   // The main module's objects.
   count_levels = 1205,
   offset_of_column = 4092,

@@ -11,6 +11,10 @@ Status addsrc(SourceList source, std::string_view text) {
   return source.add(std::string{text} + '\0');
 }
 
+Status add_stored_line(SourceList source, std::string_view line) {
+  return addsrc(source, line.ends_with('\0') ? source_text(line) : line);
+}
+
 Status add_source_line(Object owner, SourceList& source, std::string_view text) {
   if (!source) source = TRY(owner.manager().make<SourceList>());
   return addsrc(source, text);

@@ -12,6 +12,9 @@ namespace vyx::classlib {
 /// Adds a copy of a line, ended with NUL.
 Status addsrc(SourceList source, std::string_view text);
 
+/// Adds a line as it was stored, where its length counts a NUL that need not be there.
+Status add_stored_line(SourceList source, std::string_view line);
+
 /// As `addsrc`, making the list first when the owner has none.
 Status add_source_line(Object owner, SourceList& source, std::string_view text);
 

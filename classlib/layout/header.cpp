@@ -4,6 +4,7 @@
 #include <string>
 
 #include "classlib/builders.h"
+#include "classlib/frame/stream_records.h"
 #include "hostif/class_builder.h"
 #include "hostif/report_box.h"
 #include "hostif/services/kernel.h"
@@ -26,6 +27,8 @@ struct HeaderData {
 
   bool shares_text() const { return trimmed.text && trimmed.text == text.text; }
 };
+
+constexpr int kStreamVersion = 2;
 
 // A piece between split characters must be longer than the last piece to expand.
 constexpr std::size_t kShortestSplitPiece = 4;
@@ -62,6 +65,11 @@ Status store_trimmed(Pool& pool, HeaderData& header, std::string_view trimmed) {
   return Status::ok;
 }
 
+/// Readies the text to be changed, which leaves the trimmed text as it is.
+Status unshare(Pool& pool, HeaderData& header) {
+  return header.shares_text() ? store_trimmed(pool, header, header.trimmed.view()) : Status::ok;
+}
+
 Status make(ClassCall<HeaderData> call) {
   auto header = TRY(call.construct());
   return call.hand_over(header);
@@ -70,7 +78,7 @@ Status make(ClassCall<HeaderData> call) {
 Status text(Call<HeaderData> call) {
   HeaderData& header = call.self;
   if (!call.setting()) return call.answer(0, header.text.view(), Attr::text);
-  if (header.shares_text()) TRY(store_trimmed(call.pool(), header, header.trimmed.view()));
+  TRY(unshare(call.pool(), header));
   const auto value = call.at<std::string_view>(0);
   return header.text.assign(call.pool(), value.empty() ? " " : value);
 }
@@ -138,6 +146,21 @@ Status delete_if_empty(Call<HeaderData> call) {
   return call.self.text.empty() ? call.object.destroy() : Status::ok;
 }
 
+Status persist(Call<HeaderData> call) {
+  StreamWriter out{call};
+  out.int64(kStreamVersion);
+  out.text(call.self.text);
+  return out.status();
+}
+
+Status restore(Call<HeaderData> call) {
+  TRY(unshare(call.pool(), call.self));
+  StreamReader in{call.object, call};
+  in.narrow_indices(in.int64() < kStreamVersion);
+  in.text(call.self.text);
+  return in.status();
+}
+
 /// Cuts a box loose from the header that is being deleted.
 Status nullbox(const Item& item, Args arguments) {
   auto* box = from_item<ReportBox*>(item);
@@ -165,7 +188,7 @@ constexpr auto kHeader = describe<HeaderData>(
     methods(method<copy>(Method::copy), method<add_dep_box>(Method::add_dep_box),
             method<rem_dep_box>(Method::rem_dep_box), method<trim_header>(Method::trim_header),
             method<dummy_trim_header>(Method::dummy_trim_header),
-            method<delete_if_empty>(Method::delete_if_empty), method<destroy>(Method::delete_)),
+            method<delete_if_empty>(Method::delete_if_empty), method<persist>(Method::persist_yourself), method<restore>(Method::restore_yourself), method<destroy>(Method::delete_)),
     handlers(handler<text>(Attr::text)),
     attributes(field(Attr::anchor, &HeaderData::anchor),
                field(Attr::edit_position, &HeaderData::edit_position),

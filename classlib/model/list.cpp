@@ -2,12 +2,14 @@
 #include "hostif/model/list.h"
 
 #include "classlib/builders.h"
+#include "classlib/frame/stream_records.h"
 #include "hostif/class_builder.h"
 
 namespace vyx::classlib {
 namespace {
 
 constexpr int kNoPosition = -1;
+constexpr int kStreamVersion = 1;
 
 struct ListData {
   Iterator<Object> cached;  // made by the first search
@@ -130,6 +132,32 @@ Status new_reverse_iterator(Call<ListData> call) {
       0, TRY(manager.make<ReverseIterator<Object>>(named(Attr::collection, call.object))));
 }
 
+Status persist(Call<ListData> call) {
+  TRY(call.call_parent());
+  StreamWriter out{call};
+  out.int64(kStreamVersion);
+  out.int32(TRY(items_of(call).num_items()), call.self.remembered);
+  TRY(for_each(items_of(call), [&](Object item) {
+    out.object(item);
+    return out.status();
+  }));
+  return out.status();
+}
+
+Status restore(Call<ListData> call) {
+  TRY(call.call_parent());
+  StreamReader in{call.object, call};
+  in.int64();  // every version reads alike
+  int count = 0;
+  in.int32(count, call.self.remembered);
+  for (; count > 0 && in.good(); --count) {
+    Object item;
+    in.object(item);
+    if (in.good()) TRY(items_of(call).adopt(item));
+  }
+  return in.status();
+}
+
 Status destroy(Call<ListData> call) {
   TRY(call.self.cached.destroy());
   ignore(call.call_parent());
@@ -144,7 +172,7 @@ constexpr auto kList = describe<ListData>(
             method<unlist>(Method::unlist),
             method<new_reverse_iterator>(Method::new_reverse_iterator),
             method<remove_at>(Method::remove_at), method<remove_all>(Method::remove_all),
-            method<destroy>(Method::delete_)),
+            method<persist>(Method::persist_yourself), method<restore>(Method::restore_yourself), method<destroy>(Method::delete_)),
     attributes(field(Attr::current, &ListData::remembered)));
 
 }  // namespace
