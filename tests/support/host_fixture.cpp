@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/kernel/pools.h"
+#include "host/store/libraries.h"
 
 namespace vyx {
 namespace {
@@ -57,7 +58,11 @@ void must(Status status, std::source_location where) {
       fmt::format("{}:{}: {}", where.file_name(), where.line(), name_of(status)));
 }
 
-HostTest::HostTest() : session([this](std::string_view line) { (log_ += line) += '\n'; }) {}
+HostTest::HostTest() : session([this](std::string_view line) { (log_ += line) += '\n'; }) {
+  auto& libraries = session.part<host::Libraries>();
+  must(libraries.assign(kWorkLibrary.view(), directory.path()));
+  must(libraries.assign(kUserLibrary.view(), directory.path() / "user"));
+}
 
 std::size_t HostTest::live_blocks() { return session.part<host::Pools>().live_blocks(); }
 
