@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/kernel/log.h"
+#include "hostif/object.h"
 
 namespace vyx::host {
 namespace {
@@ -96,7 +97,8 @@ class Transaction {
     TRY(checked(sqlite3_prepare_v2(connection_.get(), text, -1, &statement, nullptr)));
     const Finally finalize{[&] { sqlite3_finalize(statement); }};
     [[maybe_unused]] int place = 0;
-    for (const int code : {SQLITE_OK, bind_value(statement, ++place, parameters)...}) TRY(checked(code));
+    for (const int code : {SQLITE_OK, bind_value(statement, ++place, parameters)...})
+      TRY(checked(code));
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) take(Row{statement});
     return code == SQLITE_DONE ? Status::ok : checked(code);

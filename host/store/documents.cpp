@@ -6,9 +6,10 @@
 
 #include "host/kernel/pools.h"
 #include "host/kernel/services.h"
-#include "host/objects/object_system.h"
 #include "host/kernel/session.h"
+#include "host/objects/object_system.h"
 #include "hostif/ascii.h"
+#include "hostif/services/kernel.h"
 #include "hostif/stream_fields.h"
 
 namespace vyx::host {
