@@ -26,8 +26,10 @@ struct TreeNode {
   std::int32_t columns = 0;        // under this node, as `ncol` counts them
   std::int32_t plain_columns = 0;  // the same without repeating for ACROSS values
   Definition payload;              // of a list, its left bracket; null for the root
+  TreeNode* older = nullptr;       // the tree's own chain of everything it made
 
   bool is_list() const { return kind == NodeKind::list; }
+  bool is_across() const { return !is_list() && payload && payload.matches_use(Usage::across); }
 
   /// Moves a list's cursor to its next child. After the last it goes back to the first: false.
   bool advance() {

@@ -11,6 +11,8 @@
 
 namespace vyx {
 
+struct Symbol;
+
 using Nodes = std::span<TreeNode* const>;
 
 class Stack : public Object {
@@ -32,7 +34,7 @@ class Stack : public Object {
   VYX_READS(std::string_view, symbol_name)
   VYX_READS(int, symbol_length)
   VYX_READS(ValueType, symbol_type)
-  VYX_READS(void*, symbol)
+  VYX_ATTRIBUTE(Symbol*, symbol)
   VYX_READS(std::string_view, label)
   VYX_READS(std::string_view, format_name)
   VYX_READS(std::string_view, informat_name)
