@@ -76,6 +76,9 @@ class RecordReader : public FirstFailure {
 
   std::string chars(std::size_t count);
 
+  /// Bytes as they stand in the record, without conversion.
+  std::string_view take(std::size_t count);
+
   /// The text of a field, up to its first NUL and without trailing blanks.
   std::string padded(std::size_t width);
 
@@ -84,7 +87,6 @@ class RecordReader : public FirstFailure {
 
  private:
   int integer(std::size_t width);
-  std::string_view take(std::size_t count);
 
   template <class Field>
   void store(Field& field, int value) {

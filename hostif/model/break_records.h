@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "hostif/codes.h"
+#include "hostif/colour_name.h"
 #include "hostif/fields.h"
 #include "hostif/object.h"
 
 namespace vyx {
 
-struct Format;
 struct LineRecord;
 
 /// What the parser has found in a LINE statement when it asks for a new element.
@@ -40,7 +40,7 @@ struct LineElement {
   void* symbol = nullptr;  // free for whoever prints the line
   Padded<40> format;       // as it was written
   std::int32_t format_length = 0;
-  const Format* format_reference = nullptr;
+  std::int64_t format_reference = 0;
   std::int32_t width = 0;  // of the format, or of the string
   std::int32_t decimals = 0;
   std::int32_t position = 0;  // of a pointer control without a name
@@ -65,16 +65,6 @@ struct LineRecord {
 
 /// The colour names of a break line, by their index.
 enum class ColourRole : std::int32_t { foreground, background };
-
-/// A colour that is given by name. The value is only carried through stored reports.
-struct ColourName {
-  std::int32_t value = 0;
-  Padded<24> name;
-  std::int32_t length = 0;
-
-  std::string_view view() const { return name.whole().substr(0, length); }
-};
-static_assert(sizeof(ColourName) == 32);
 
 // The bits of a break line's `break_flags`.
 inline constexpr std::int64_t kForegroundNamed = 0x1;

@@ -12,10 +12,13 @@ constexpr auto kDefinition = describe<DefinitionData, ClassData>(
     class_methods(
         method<make>(Method::new_),
         method<new_bracket>(Method::new_left_bracket),
-        method<new_bracket>(Method::new_right_bracket)),
+        method<new_bracket>(Method::new_right_bracket),
+        method<load>(Method::load_606b),
+        method<load>(Method::load_701)),
     methods(
         method<copy>(Method::copy),
         method<repro>(Method::repro),
+        method<store>(Method::store),
         method<list>(Method::list),
         method<list_compute>(Method::list_compute),
         method<compile>(Method::compile),

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "hostif/class_builder.h"
+#include "hostif/colour_name.h"
 #include "hostif/font.h"
-#include "hostif/model/break_records.h"
 #include "hostif/model/definition.h"
 #include "hostif/model/statistic_names.h"
 
@@ -159,6 +159,11 @@ Status compile(ColumnCall);
 Status list(ColumnCall);
 Status list_compute(ColumnCall);
 Status list_headers(ColumnCall);
+
+// stored_records.cpp
+Status store(ColumnCall);
+/// Serves both `load_701` and `load_606b`.
+Status load(ColumnClassCall);
 
 // resolution.cpp
 Status set_format_attrs(ColumnCall);

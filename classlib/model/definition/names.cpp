@@ -1,5 +1,6 @@
 // A column's name and alias, and the values that are set from a name or a number.
 #include "classlib/frame/colours.h"
+#include "classlib/frame/name_literals.h"
 #include "classlib/frame/text.h"
 #include "classlib/model/definition/definition.h"
 #include "hostif/ascii.h"
@@ -9,13 +10,6 @@ namespace vyx::classlib::definition {
 namespace {
 
 constexpr std::string_view kGeneratedAlias = "_A";
-
-/// Of the name rules only ANY knows name literals; it is told by its second and fourth letters.
-bool literals_allowed() {
-  std::string rule = upper_case(*xoptcgt("VALIDVARNAME"));
-  rule.resize(4);
-  return rule[1] == 'N' && rule[3] != 'L';
-}
 
 bool checks_literals(const DefinitionData& column) {
   return column.name.view() != "(" && column.name.view() != ")" && literals_allowed();

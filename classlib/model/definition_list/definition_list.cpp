@@ -14,6 +14,8 @@ constexpr auto kDefinitionList = describe<NoData>(
         method<populate>(Method::populate),
         method<add_new>(Method::add_new),
         method<copy>(Method::copy),
+        method<load>(Method::load),
+        method<store>(Method::store),
         method<compile>(Method::compile),
         method<prune>(Method::prune),
         method<find_by_name>(Method::find_by_name),

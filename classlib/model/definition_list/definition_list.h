@@ -28,6 +28,10 @@ Status compile(ListCall);
 Status list_column(ListCall);
 Status enumerate_headers(ListCall);
 
+// stored_report.cpp
+Status store(ListCall);
+Status load(ListCall);
+
 // conflicts.cpp
 Status check_usage_conflicts(ListCall);
 Status check_flow_conflicts(ListCall);

@@ -1,0 +1,244 @@
+// The layouts of a stored report's header record, and how its options reach the report.
+#include "classlib/model/definition_list/stored_header.h"
+
+#include <cmath>
+
+#include "hostif/services/documents.h"
+#include "hostif/services/main_module.h"
+
+namespace vyx::classlib {
+namespace {
+
+constexpr int kLastWithoutTemplate = 802;
+constexpr std::size_t kLibraryLength = 8;
+constexpr std::size_t kLongestDescription = 256;
+constexpr std::size_t kOldNameLength = 8;
+constexpr std::size_t kOldDescriptionLength = 40;
+
+// Runs of fields that go into a record as they come out of it.
+
+void transfer_page_options(auto& record, auto& header) {
+  record.int16(header.deferred, header.center, header.show_all, header.page_size, header.line_size,
+               header.column_width, header.spacing, header.panels, header.panel_space,
+               header.has_columns, header.has_break_lines);
+}
+
+void transfer_switches(auto& record, auto& header) {
+  record.int16(header.wrap, header.no_header, header.named, header.headline, header.headskip,
+               header.box, header.top_rule, header.missing);
+}
+
+void transfer_template(auto& record, auto& header) {
+  record.int16(header.vardef, header.exclnpwgt, header.pctldef, header.complete_rows,
+               header.complete_columns);
+}
+
+void read_fixed_layout(RecordReader& record, StoredHeader& header) {
+  record.int16(header.split);
+  transfer_page_options(record, header);
+  header.request.description = {record.padded(kOldDescriptionLength)};
+  header.request.library = {record.padded(kLibraryLength)};
+  header.request.catalog = {record.padded(kOldNameLength)};
+  header.request.entry = {record.padded(kOldNameLength)};
+  header.current_catalog.library = {record.padded(kLibraryLength)};
+  header.current_catalog.catalog = {record.padded(kOldNameLength)};
+
+  // The record grew with the releases, by these groups of switches.
+  const auto read_group = [&](auto&... switches) {
+    if (!record.has(sizeof(std::int16_t) * sizeof...(switches))) return false;
+    record.int16(switches...);
+    return true;
+  };
+  ignore(read_group(header.wrap, header.no_header, header.named) &&
+         read_group(header.headline, header.headskip) && read_group(header.box, header.top_rule) &&
+         read_group(header.missing));
+}
+
+void read_variable_layout(RecordReader& record, StoredHeader& header) {
+  header.split = record.character();
+  record.skip(1);
+  transfer_page_options(record, header);
+  header.form_positions.resize(std::max(record.int16(), 0));
+  for (double& position : header.form_positions) record.int16(position);
+  if (!header.form_positions.empty()) header.form_text = record.counted();
+  header.request.description = {record.counted(kLongestDescription)};
+  header.request.library = {record.padded(kLibraryLength)};
+  header.request.catalog = {record.counted(kNameLength)};
+  header.request.entry = {record.counted(kNameLength)};
+  header.current_catalog.library = {record.padded(kLibraryLength)};
+  header.current_catalog.catalog = {record.counted(kNameLength)};
+  transfer_switches(record, header);
+}
+
+Result<Owned<OutputTemplate>> make_template(const StoredHeader& header) {
+  GlobalReportBlock& block = report_block();
+  return Owned{TRY(block.manager.make<OutputTemplate>(
+      named(Attr::report_block, &block), output_item(yemtxt("rep"), Attr::name),
+      named(Attr::view, std::string_view{"rep_view"}),
+      output_item(yemmsg(Msg::template_description), Attr::description),
+      named(Attr::vardef, header.vardef), named(Attr::pctldef, header.pctldef),
+      named(Attr::exclnpwgt, header.exclnpwgt),
+      named(Attr::complete_columns, header.complete_columns),
+      named(Attr::complete_rows, header.complete_rows)))};
+}
+
+/// A copy of the values that lives as long as the pool; null when there are none.
+template <class T>
+Result<T*> lasting_copy(Pool* pool, std::span<const T> values) {
+  if (values.empty()) return static_cast<T*>(nullptr);
+  auto* copy = static_cast<T*>(repmget(pool, static_cast<std::int64_t>(values.size_bytes())));
+  if (!copy) return Status::no_memory;
+  std::ranges::copy(values, copy);
+  return copy;
+}
+
+/// Sets a host option, and answers its value: the old one when the host refuses the new.
+int set_size_option(std::string_view option, int value) {
+  if (failed(xoptist(option, value))) log_message(Msg::stored_size_ignored, option, value);
+  return *xoptigt(option);
+}
+
+/// Forgets what was under way for the report that the loaded one replaces. All other fields of
+/// the block belong to the running procedure, or are options.
+void merge_repcom(GlobalReportBlock& block, ReportWindowData& report) {
+  block.loaded_report = true;
+  block.prepared = &report;
+  block.numeric_fill = kMissing;
+  block.message_line = {};
+  block.message_waiting = false;
+  block.pending_move = Placement::unset;
+  block.pending_moves = nullptr;
+  block.pending_span = block.new_column = {};
+  block.added_items = nullptr;
+  block.page_break_line = {};
+  block.compute_pending = 0;
+  block.stop = false;
+}
+
+void load_repstat(const StoredHeader& header, GlobalReportBlock& block, ReportWindowData& report) {
+  block.by_page_number = header.by_page_number;
+  block.quantile_markers = header.quantile_markers;
+  block.quantile_method = header.quantile_method;
+  block.no_alias = header.no_alias;
+  block.missing = header.missing;
+
+  block.split = report.split = header.split;
+  block.show_all = report.show_all = header.show_all;
+  block.column_width = report.column_width = header.column_width;
+  block.spacing = report.spacing = header.spacing;
+  block.panels = report.panels = header.panels;
+  block.panel_space = report.panel_space = header.panel_space;
+  block.wrap = report.wrap = header.wrap;
+  block.no_header = report.no_header = header.no_header;
+  block.named = report.named = header.named;
+  block.headline = report.headline = header.headline;
+  block.headskip = report.headskip = header.headskip;
+  block.box = report.box = header.box;
+  block.top_rule = report.top_rule = header.top_rule;
+
+  report.request = header.request;
+  report.deferred = header.deferred;
+  report.center = header.center;
+  ignore(xoptbst("CENTER", header.center));
+  report.page_size = set_size_option("PAGESIZE", header.page_size);
+  report.line_size = set_size_option("LINESIZE", header.line_size);
+}
+
+}  // namespace
+
+Result<StoredHeader> StoredHeader::of(const ReportWindowData& report) {
+  const GlobalReportBlock& block = report_block();
+  const FormChars& form = block.form_chars;
+  const auto output = block.output_template.as<OutputTemplate>();
+  return StoredHeader{.by_page_number = block.by_page_number,
+                      .quantile_markers = block.quantile_markers,
+                      .quantile_method = block.quantile_method,
+                      .no_alias = block.no_alias,
+                      .split = block.split,
+                      .deferred = report.deferred,
+                      .center = report.center,
+                      .show_all = report.show_all,
+                      .page_size = report.page_size,
+                      .line_size = TRY(xoptigt("LINESIZE")),
+                      .column_width = report.column_width,
+                      .spacing = report.spacing,
+                      .panels = report.panels,
+                      .panel_space = report.panel_space,
+                      .form_positions = {form.positions, form.positions + form.count},
+                      .form_text = {form.text, form.text + form.length},
+                      .request = report.request,
+                      .current_catalog = block.open_catalog_name,
+                      .wrap = report.wrap,
+                      .no_header = report.no_header,
+                      .named = report.named,
+                      .headline = report.headline,
+                      .headskip = report.headskip,
+                      .box = report.box,
+                      .top_rule = report.top_rule,
+                      .missing = block.missing,
+                      .vardef = TRY(output.vardef()),
+                      .exclnpwgt = TRY(output.exclnpwgt()),
+                      .pctldef = TRY(output.pctldef()),
+                      .complete_rows = TRY(output.complete_rows()),
+                      .complete_columns = TRY(output.complete_columns())};
+}
+
+Result<StoredHeader> StoredHeader::read(RecordReader record, int version) {
+  StoredHeader header;
+  record.skip(kCurrentVersion.chars.size());
+  record.int16(header.by_page_number);
+  header.quantile_markers = record.real();
+  header.quantile_method = record.real();
+  record.int16(header.no_alias);
+  if (version <= kLastFixedLayout) {
+    read_fixed_layout(record, header);
+  } else {
+    read_variable_layout(record, header);
+  }
+  if (version > kLastWithoutTemplate) transfer_template(record, header);
+  TRY(record.status());
+  return header;
+}
+
+RecordWriter StoredHeader::record() const {
+  RecordWriter record;
+  record.chars(kCurrentVersion.whole());
+  record.int16(by_page_number);
+  record.real(quantile_markers);
+  record.real(quantile_method);
+  record.int16(no_alias);
+  record.padded({&split, 1}, 2);
+  transfer_page_options(record, *this);
+  record.int16(form_positions.size());
+  for (const double position : form_positions) {
+    record.int16(static_cast<std::int16_t>(std::llround(std::trunc(position))));
+  }
+  if (!form_positions.empty()) record.counted(form_text);
+  record.counted(request.description.view());
+  record.padded(request.library.view(), kLibraryLength);
+  record.counted(request.catalog.view());
+  record.counted(request.entry.view());
+  record.padded(current_catalog.library.view(), kLibraryLength);
+  record.counted(current_catalog.catalog.view());
+  transfer_switches(record, *this);
+  transfer_template(record, *this);
+  return record;
+}
+
+Status StoredHeader::apply_to(ReportWindowData& report) const {
+  GlobalReportBlock& block = report_block();
+  const FormChars form{TRY(lasting_copy<double>(report.state_pool, form_positions)),
+                       static_cast<std::int32_t>(form_positions.size()),
+                       TRY(lasting_copy<char>(report.state_pool, form_text)),
+                       static_cast<std::int32_t>(form_text.size())};
+  auto successor = TRY(make_template(*this));
+  TRY(block.output_template.as<OutputTemplate>().hand_over(successor));
+
+  block.output_template = successor.release();
+  block.form_chars = form;
+  merge_repcom(block, report);
+  load_repstat(*this, block, report);
+  return Status::ok;
+}
+
+}  // namespace vyx::classlib

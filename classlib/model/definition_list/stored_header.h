@@ -1,0 +1,68 @@
+// The header record of a stored report: the report's options and names, apart from any block.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classlib/frame/records.h"
+#include "hostif/model/templates.h"
+#include "hostif/report_blocks.h"
+
+namespace vyx::classlib {
+
+using VersionTag = Padded<8>;
+inline constexpr VersionTag kCurrentVersion = "930";
+
+/// The last version number of the generation whose records have fields of fixed length.
+inline constexpr int kLastFixedLayout = 700;
+
+struct StoredHeader {
+  /// The options of a report as they stand now.
+  static Result<StoredHeader> of(const ReportWindowData& report);
+
+  /// Takes a header record of any version apart. What it does not hold keeps its default.
+  static Result<StoredHeader> read(RecordReader record, int version);
+
+  /// The record in the current version.
+  RecordWriter record() const;
+
+  /// Gives the options to the report, the global report block and the host. A failure changes
+  /// nothing. The current catalog is left to the caller.
+  Status apply_to(ReportWindowData& report) const;
+
+  int by_page_number = 0;
+  double quantile_markers = 0;
+  double quantile_method = 0;
+  bool no_alias = false;
+  char split = 0;
+  bool deferred = false;
+  bool center = false;
+  bool show_all = false;
+  int page_size = 0;
+  int line_size = 0;
+  int column_width = 0;
+  int spacing = 0;
+  int panels = 0;
+  int panel_space = 0;
+  bool has_columns = false;
+  bool has_break_lines = false;
+  std::vector<double> form_positions;
+  std::string form_text;
+  StoreRequest request;
+  CatalogName current_catalog;
+  bool wrap = false;
+  bool no_header = false;
+  bool named = false;
+  bool headline = false;
+  bool headskip = false;
+  bool box = false;
+  bool top_rule = false;
+  bool missing = false;
+  VarianceDivisor vardef = VarianceDivisor::df;
+  bool exclnpwgt = false;
+  int pctldef = 5;
+  bool complete_rows = false;
+  bool complete_columns = true;
+};
+
+}  // namespace vyx::classlib
