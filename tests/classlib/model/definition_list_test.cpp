@@ -122,6 +122,43 @@ TEST_F(DefinitionListTest, PruningUnlinksTheChainButSparesTheLastPrintedColumn) 
   EXPECT_EQ(columns.prune(a, {}), Status::not_found);
 }
 
+TEST_F(DefinitionListTest, PruningDeletesEveryBreakLineOfTheColumnUnlessToldNotTo) {
+  const DefinitionList columns = shaped("a b c");
+  const std::vector<Definition> all = must(columns.items());
+  const auto lines = must(manager().make<BreakLineList>());
+  for (const Definition owner : all) {
+    for (const Location side : {Location::before, Location::after}) {
+      must(lines.add(must(BreakLine::make(manager(), side, owner))));
+    }
+  }
+  AddedItem* no_chain = nullptr;
+  must(columns.prune(all[0], lines));
+  must(columns.prune(all[1], lines, no_chain, true));
+  EXPECT_EQ(must(lines.count(Method::is_owned_by, all[0])), 0);
+  EXPECT_EQ(must(lines.num_items()), 4);
+}
+
+TEST_F(DefinitionListTest, AColumnInSeveralPlainStacksMarksThemAsShared) {
+  const std::pair<std::string, std::string> cases[] = {{"x y", "--"},
+                                                       {"x ,( a b ) y", "SS-"},
+                                                       {"across ,( x ) x", "--"},
+                                                       {"x x across ,( x )", "SSS"}};
+  for (const auto& [words, expected] : cases) {
+    const DefinitionList columns = shaped(words);
+    if (const Definition across = *columns.find_by_name("across")) {
+      must(across.set_usage(Usage::across));
+    }
+    bool too_deep = false;
+    const StackList stacks =
+        must(StackList::generate(must(manager().find_class(StackList::kClass)), columns,
+                                 must(manager().make<ExpressionTree>()), 0, too_deep));
+    must(must(columns.find_by_name("x")).mark_stacks(stacks));
+    std::string marks;
+    for (const Stack stack : must(stacks.items())) marks += must(stack.shared()) ? 'S' : '-';
+    EXPECT_EQ(marks, expected) << words;
+  }
+}
+
 TEST_F(DefinitionListTest, RepeatedNamesGetAliasesThatNothingElseHas) {
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},

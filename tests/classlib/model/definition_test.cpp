@@ -13,6 +13,7 @@ class DefinitionTest : public ColumnTest {
         column(name, Usage::analysis, named(Attr::statistic, Statistic::mean),
                named(Attr::format, "COMMA9."), named(Attr::weight, "w"),
                named(Attr::weight_given, true), named(Attr::spacing, 1), named(Attr::width, 9));
+    must(made.set_header_style(must(manager().make<Style>(named(Attr::name, "bold")))));
     must(made.add_text("first"));
     must(made.add_text("second"));
     must(made.add_code("x = 1;"));
@@ -86,6 +87,7 @@ TEST_F(DefinitionTest, ACopyOutlivesItsOriginalAndLeaksNothing) {
   must(original.destroy());
   EXPECT_EQ(listing(copied, Method::list), statements);
   EXPECT_EQ(must(first_header(copied).owner()), copied);
+  EXPECT_EQ(must(must(copied.header_style()).name()), "bold");
   EXPECT_EQ(source_text(must(must(copied.source()).item_at(1))), "x = 1;");
   must(copied.destroy());
   EXPECT_EQ(live_blocks(), before);
@@ -97,6 +99,7 @@ TEST_F(DefinitionTest, ReproMovesHeadersAndSourceButNotTheNameOrMark) {
   {
     const Owned from{furnished("old name")};
     const Owned to{column("new", Usage::display, named(Attr::mark, Mark::below))};
+    must(to.set_column_style(must(manager().make<Style>())));
     must(to.add_text("dropped"));
     must(to.add_code("dropped;"));
     const Header moved = first_header(from);
