@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <span>
 
+#include "hostif/fields.h"
+
 namespace vyx {
 namespace {
 
@@ -131,6 +133,41 @@ std::string fitted(std::string_view text, int columns) {
   std::string result = printable(cut_to_width(text, columns));
   result.append(std::max(columns - display_width(result), 0), ' ');
   return result;
+}
+
+std::string columns_of(std::string_view text, int skipped, int columns) {
+  if (columns <= 0) return {};
+  while (skipped > 0 && !text.empty()) {
+    const Glyph glyph = first_glyph(text);
+    text.remove_prefix(glyph.bytes);
+    skipped -= glyph.columns;
+  }
+  const int half = skipped < 0 ? 1 : 0;
+  const std::string_view kept = cut_to_width(text, columns - half);
+  return std::string(half, ' ').append(kept).append(columns - half - display_width(kept), ' ');
+}
+
+std::string centred(std::string_view text, int columns) {
+  text = trimmed(text);
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  const int margin = std::max((columns - display_width(text)) / 2, 0);
+  return columns_of(std::string(margin, ' ').append(text), 0, columns);
+}
+
+std::vector<std::string_view> wrapped(std::string_view text, int columns) {
+  std::vector<std::string_view> lines;
+  text = trimmed(text);
+  do {
+    std::size_t end = cut_to_width(text, columns).size();
+    if (end < text.size()) {
+      const std::size_t blank = text.rfind(' ', end);
+      if (blank != text.npos && blank > text.find_first_not_of(' ')) end = blank;
+      end = std::max(end, first_glyph(text).bytes);
+    }
+    lines.push_back(trimmed(text.substr(0, end)));
+    text.remove_prefix(std::min(text.find_first_not_of(' ', end), text.size()));
+  } while (!text.empty());
+  return lines;
 }
 
 }  // namespace vyx

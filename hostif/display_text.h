@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vyx {
 
@@ -29,5 +30,15 @@ std::string printable(std::string_view text);
 
 /// The printable text, cut or padded with blanks to exactly so many columns.
 std::string fitted(std::string_view text, int columns);
+
+/// Exactly so many columns of the text, after skipping some. Blanks stand for what lies beyond its
+/// end, and for half of a wide character.
+std::string columns_of(std::string_view text, int skipped, int columns);
+
+/// The text without the blanks around it, in the middle of so many columns.
+std::string centred(std::string_view text, int columns);
+
+/// The text in lines of at most so many columns, broken at blanks where it has them.
+std::vector<std::string_view> wrapped(std::string_view text, int columns);
 
 }  // namespace vyx

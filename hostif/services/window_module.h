@@ -6,6 +6,7 @@
 
 #include "hostif/report_blocks.h"
 #include "hostif/service.h"
+#include "hostif/window.h"
 
 namespace vyx {
 
@@ -13,73 +14,7 @@ inline constexpr VectorId kWindowModule{Vector::window_module, 7};
 inline constexpr std::string_view kWindowModuleImage = "VYXREPWD";
 inline constexpr int kWindowModuleSlots = 15;
 
-/// The kinds of window. Only one of a kind is open at a time.
-enum class WindowId : std::int32_t {
-  none = 0,
-  introduction = 1,  // a REPORT window that starts with a column for each variable
-  definition = 50,
-  wide_definition = 51,
-  colours = 52,
-  roptions = 70,
-  narrow_roptions = 71,
-  order = 80,
-  justify = 90,
-  data_type = 100,
-  data_columns = 110,
-  report_columns = 111,
-  pick_report_column = 112,
-  layout_report_columns = 113,
-  statistics = 115,
-  pick_statistic = 116,
-  adding = 120,
-  location = 130,
-  report = 140,
-  rkeys = 145,
-  wide_break = 150,
-  wide_rbreak = 151,
-  break_ = 152,
-  break_after = 153,
-  break_before = 154,
-  compute_after = 155,
-  compute_before = 156,
-  compute_column = 157,
-  properties = 158,
-  computed_var = 160,
-  source = 161,
-  save_definition = 170,
-  load_report = 180,
-  text = 190,
-  messages = 200,
-  list = 210,
-  break_place = 220,
-  profile = 230,
-  colour_areas = 231,
-  colour_table = 232,
-  formats = 240,
-  layout = 300,
-  layout_data_columns = 301,
-  layout_statistics = 302,
-  layout_definition = 303,
-  layout_computed_var = 304,
-  add_text = 305,
-  explore = 400,
-  prompt_add = 501,
-  prompt_usage = 502,
-  prompt_statistic = 503,
-  prompt_format = 504,
-  prompt_break = 507,
-  prompt_break_options = 508,
-  prompt_welcome = 509,
-  prompt_limit = 510,
-  prompt_place = 511,
-  prompt_end = 512,
-  prompt_menu = 513,
-};
-
-/// The address of the cell that holds the input data set; null when one window pokes another.
-using HandlerContext = DataSet**;
-
-/// An edit handler or a command handler. It answers the window to go on with.
+/// A handler as the vector offers it: it has taken the fatal path itself.
 using WindowHandler = Window*(Window*, HandlerContext);
 
 /// How a call of `repfse` ended.
@@ -111,14 +46,6 @@ enum class RepopenMode : std::int32_t {
 struct DataSetChoice {
   LibraryName library;
   MemberName member;
-};
-
-/// A place on the screen, counted from 1. Without one, a window is placed from its caller.
-struct Position {
-  int row = -1;
-  int column = -1;
-
-  constexpr bool operator==(const Position&) const = default;
 };
 
 namespace window_module {
@@ -168,7 +95,7 @@ inline constexpr Slot<13, int(Window* report, int page)> repgoto;
 /// tells that one's library. Answers whether it was written.
 inline constexpr Slot<14, bool(Window* report, LibraryName&, MemberName)> repsavs;
 
-/// Opens a window over its caller.
+/// Opens a window over its caller, or at a position whose row and column are above 0.
 inline constexpr Slot<15, Window*(WindowId, DataSet*, Position, Window* caller)> repwstk;
 
 }  // namespace window_module
