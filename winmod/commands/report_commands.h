@@ -9,7 +9,7 @@ namespace vyx::winmod {
 NextWindow cmdrept(Window& window, HandlerContext context);
 
 /// Opens a data set as the report's input or output.
-Status repopen(GlobalReportBlock& block, LibraryName library, DataSetUse use, MemberName member);
+Status repopen(GlobalReportBlock& block, LibraryName library, RepopenMode use, MemberName member);
 
 /// Goes to a page, and answers the number of the page that is then shown.
 int repgoto(Window* report, int page);
