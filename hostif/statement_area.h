@@ -10,11 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "hostif/fields.h"
+#include "hostif/services/data_sets.h"
 
 namespace vyx {
-
-struct DataSet;
 
 /// The value slots of the procedure statement's area.
 enum class ProcedureValue : std::int16_t {
@@ -104,6 +102,9 @@ struct DataSetOption {
   std::string_view name;   // member or library.member, or a path
   bool is_path;            // it was written in quotes
   std::string_view where;  // the expression of WHERE=, or empty
+  std::string_view library, member;
+
+  OpenRequest request(OpenMode mode) const { return {library, member, is_path ? name : "", mode}; }
 };
 
 /// A width or a number of decimals that was not written is -1.

@@ -105,8 +105,8 @@ void Log::write(Severity severity, std::string_view text, std::string_view place
   sink_(line);
 }
 
-void Log::write_message(Msg message, Inserts values) {
-  write(look_up(message).severity, text_of(message, values));
+void Log::write_message(Msg message, Inserts values, std::string_view place) {
+  write(look_up(message).severity, text_of(message, values), place);
 }
 
 void Log::write_status(Status status) {

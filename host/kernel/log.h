@@ -21,7 +21,7 @@ class Log {
   /// Writes one line. It begins with `place` and a colon, if there is one, then the severity.
   void write(Severity severity, std::string_view text, std::string_view place = {});
 
-  void write_message(Msg message, Inserts values);
+  void write_message(Msg message, Inserts values, std::string_view place = {});
   void write_status(Status status);
   void set_status_inserts(Inserts values);
 

@@ -99,8 +99,8 @@ inline ParseState& parse_state() { return *procedure().parse_state; }
 /// Has the task's stream read a copy of a source text, and empties the statement areas.
 inline constexpr TokenizerService<30, void(std::string_view name, std::string_view text)> xsopen;
 
-/// Moves to the next statement of the source text that is not empty; false at its end. Logs an
-/// error when the text does not begin with the procedure statement.
+/// Moves to the next statement of the source text that is not empty; false at its end. A text
+/// without any statement is logged as an error.
 inline constexpr TokenizerService<31, bool()> xsnext;
 
 /// Lets go of the source text and of everything that the statement areas hold.
