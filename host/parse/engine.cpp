@@ -27,7 +27,7 @@ class StatementParse {
 
   Status run() {
     block_.status = 0;
-    block_.failed = state_.error = false;
+    state_.error = block_.failed = false;
     if (token().is(";") && !trial().accepts(kStatementEnd)) return Status::ok;
 
     while (!stack_.empty() && step()) {
@@ -40,7 +40,7 @@ class StatementParse {
  private:
   const Token& token() const { return stream_.current(); }
   Trial trial() const { return {grammar_, stack_}; }
-  void fail() { block_.failed = state_.error = true; }
+  void fail() { state_.error = block_.failed = true; }
 
   /// Takes a token or repairs an error. False when the statement has to be given up.
   bool step() {
@@ -75,7 +75,8 @@ class StatementParse {
     at_first_token_ = false;
     ended_ = terminal == kStatementEnd || (block_.status & kEndsAfterToken);
     if (ended_ || token().ends_statement()) return;
-    const bool has_dollar = token().kind == TokenKind::name && grammar_.text(terminal).ends_with('$');
+    const bool has_dollar =
+        token().kind == TokenKind::name && grammar_.text(terminal).ends_with('$');
     if (has_dollar && stream_.is_joined_to("$")) stream_.next();
     stream_.next();
   }
@@ -106,7 +107,8 @@ class StatementParse {
   /// What looks like a character format may be "$" and a length.
   GrammarSymbol split_dollar_sign() {
     if (token().kind != TokenKind::format) return kNoTerminal;
-    const auto sign = grammar_.readings({.kind = TokenKind::symbol, .text = token().text.substr(0, 1)});
+    const auto sign =
+        grammar_.readings({.kind = TokenKind::symbol, .text = token().text.substr(0, 1)});
     if (!trial().accepts_any(sign)) return kNoTerminal;
     stream_.split_current();
     return sign.front();
@@ -157,8 +159,10 @@ class StatementParse {
 };
 
 TokenKind offer_token(ParseTableBlock& block, const Token& token) {
-  if (token.kind == TokenKind::integer && stream_of(block).peek().is("*")) return TokenKind::iterator;
-  if (token.kind == TokenKind::name && stream_of(block).peek().is(":")) return TokenKind::argument_tag;
+  if (token.kind == TokenKind::integer && stream_of(block).peek().is("*"))
+    return TokenKind::iterator;
+  if (token.kind == TokenKind::name && stream_of(block).peek().is(":"))
+    return TokenKind::argument_tag;
   return token.kind;
 }
 
