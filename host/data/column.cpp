@@ -1,0 +1,95 @@
+// How a column tells numbers, dates and texts apart, and what its descriptor says.
+#include "host/data/column.h"
+
+#include <algorithm>
+
+#include "host/data/values.h"
+#include "hostif/display_text.h"
+
+namespace vyx::host {
+namespace {
+
+constexpr std::string_view kDateFormat = "YYMMDD";
+constexpr int kDateWidth = 10;
+
+/// A number with a leading zero, like 00501, is a code: as a number it would lose its zeros.
+std::optional<double> parse_quantity(std::string_view field) {
+  const std::string_view digits = field.substr(field.starts_with('-') || field.starts_with('+'));
+  if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1])) return {};
+  return parse_number(field);
+}
+
+}  // namespace
+
+Column::Column(std::string_view name, int number) : name_(name) {
+  variable_.number = number;
+  variable_.name_text = name_.data();
+  variable_.name_length = static_cast<std::int16_t>(name_.size());
+}
+
+void Column::add(std::string_view field) {
+  if (kind_ == Kind::texts) return codes_.push_back(code_of(field));
+  if (kind_ == Kind::numbers)
+    if (const auto number = parse_quantity(field)) return numbers_.push_back(*number);
+  add_other(field);
+}
+
+void Column::add_other(std::string_view field) {
+  if (field.empty()) return numbers_.push_back(kMissing);
+  if (kind_ != Kind::numbers) {
+    if (const auto days = parse_date(field)) {
+      kind_ = Kind::dates;
+      return numbers_.push_back(*days);
+    }
+  }
+  if (kind_ == Kind::only_missing && parse_quantity(field))
+    kind_ = Kind::numbers;
+  else
+    turn_to_texts();
+  add(field);
+}
+
+void Column::turn_to_texts() {
+  kind_ = Kind::texts;
+  misread_ = numbers_.size();
+  codes_.reserve(numbers_.capacity());
+  numbers_ = std::vector<double>{};
+  codes_.resize(misread_);
+}
+
+void Column::reserve(std::size_t observations) {
+  if (kind_ == Kind::texts)
+    codes_.reserve(observations);
+  else
+    numbers_.reserve(observations);
+}
+
+void Column::replace(Observation observation, std::string_view field) {
+  codes_[observation] = code_of(field);
+}
+
+std::uint32_t Column::code_of(std::string_view text) {
+  return texts_.number_of(text, [this](std::string_view fresh) {
+    auto* copy = static_cast<char*>(characters_.allocate(fresh.size() + 1, 1));
+    return std::string_view{copy, fresh.copy(copy, fresh.size())};
+  });
+}
+
+void Column::describe() {
+  const bool numeric = kind_ != Kind::texts;
+  variable_.type_code = numeric ? Variable::kNumeric : Variable::kCharacter;
+  variable_.justification = static_cast<std::int8_t>(numeric ? Justify::right : Justify::left);
+  variable_.length = numeric ? sizeof(double) : 1;
+  if (kind_ == Kind::dates) {
+    variable_.format_text = kDateFormat.data();
+    variable_.format_length = kDateFormat.size();
+    variable_.format_width = kDateWidth;
+  }
+  for (const std::string_view text : texts_.keys()) {
+    variable_.length = std::max(variable_.length, static_cast<std::int32_t>(text.size()));
+    const auto width = static_cast<std::int16_t>(std::clamp(display_width(text), 1, INT16_MAX));
+    variable_.format_width = std::max(variable_.format_width, width);
+  }
+}
+
+}  // namespace vyx::host

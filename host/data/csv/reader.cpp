@@ -1,0 +1,178 @@
+// The CSV grammar of RFC 4180, with LF or CRLF and an optional byte order mark.
+#include "host/data/csv/reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+namespace vyx::host {
+namespace {
+
+constexpr std::size_t kPiece = 128 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Behind the data stand a line end, which stops every search, and room to load a word there.
+constexpr std::size_t kMargin = 16;
+
+/// The first comma or line end, sought in eight bytes at a time.
+const char* find_separator(const char* text) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  const auto zero_bytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kOnes * 0x80; };
+  for (;; text += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text, 8);
+    const std::uint64_t found = zero_bytes(word ^ kOnes * ',') | zero_bytes(word ^ kOnes * '\n');
+    if (found) return text + std::countr_zero(found) / 8;
+  }
+}
+
+}  // namespace
+
+Status CsvReader::open(const std::filesystem::path& path, std::string_view name) {
+  path_ = path.lexically_normal().string();
+  name_ = name;
+  file_ = File{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  struct stat facts {};
+  if (!file_ || fstat(file_.descriptor(), &facts) != 0) return unreadable();
+  file_size_ = S_ISREG(facts.st_mode) ? facts.st_size : 0;
+  return read_header();
+}
+
+Status CsvReader::rewind() {
+  if (file_size_ > 0) {
+    if (lseek(file_.descriptor(), 0, SEEK_SET) != 0) return unreadable();
+    filled_ = bytes_read_ = 0;
+    at_end_ = false;
+  }
+  return read_header();
+}
+
+Status CsvReader::read_header() {
+  position_ = 0;
+  line_ = 1;
+  record_lines_ = 0;
+  while (filled_ < kByteOrderMark.size() && !at_end_) TRY(fill());
+  if (std::string_view{buffer_.data(), filled_}.starts_with(kByteOrderMark))
+    position_ = kByteOrderMark.size();
+
+  if (!TRY(read_record()) || blank_line_) return fault(Msg::csv_no_header);
+  header_fields_ = fields_.size();
+  return Status::ok;
+}
+
+Result<bool> CsvReader::next() {
+  while (TRY(read_record())) {
+    if (fields_.size() == header_fields_) return true;
+    if (!blank_line_) return fault(Msg::csv_ragged_row, fields_.size(), header_fields_);
+  }
+  return false;
+}
+
+double CsvReader::progress() const {
+  const auto consumed = bytes_read_ - static_cast<std::int64_t>(filled_ - position_);
+  return file_size_ > 0 ? static_cast<double>(consumed) / static_cast<double>(file_size_) : 1;
+}
+
+Result<bool> CsvReader::read_record() {
+  line_ += record_lines_;
+  for (;;) {
+    const Scan scan = scan_record();
+    if (scan == Scan::complete) [[likely]]
+      return true;
+    if (scan == Scan::text_after_quote) return fault(Msg::csv_text_after_quote, fields_.size());
+    if (at_end_ && position_ == filled_) return false;
+    if (at_end_) return fault(Msg::csv_open_quote, fields_.size() + 1);
+    TRY(fill());
+  }
+}
+
+CsvReader::Scan CsvReader::scan_record() {
+  const char* const start = buffer_.data() + position_;
+  const char* const end = buffer_.data() + filled_;
+  fields_.clear();
+  with_quotes_.clear();
+  record_lines_ = 1;
+
+  const char* separator;
+  for (const char* field = start;; field = separator + 1) {
+    if (*field == '"') [[unlikely]] {
+      separator = scan_quoted(field);
+      if (!separator) return Scan::needs_more;
+      if (separator[0] == '\r' && separator[1] == '\n') ++separator;
+      if (*separator != ',' && *separator != '\n') return Scan::text_after_quote;
+    } else {
+      separator = find_separator(field);
+      fields_.emplace_back(field, separator);
+      if (*separator == '\n' && fields_.back().ends_with('\r')) fields_.back().remove_suffix(1);
+    }
+    if (*separator == '\n') break;
+  }
+  if (separator == end) return Scan::needs_more;
+
+  blank_line_ = fields_.size() == 1 && fields_[0].empty() && *start != '"';
+  if (!with_quotes_.empty()) undouble_quotes();
+  position_ += separator + 1 - start;
+  return Scan::complete;
+}
+
+/// Takes a quoted field, and answers what follows it; null when the buffer ends first.
+const char* CsvReader::scan_quoted(const char* quote) {
+  const std::string_view rest{quote + 1, buffer_.data() + filled_};
+  std::size_t closing = rest.find('"');
+  bool doubled = false;
+  while (closing != rest.npos && rest.substr(closing + 1).starts_with('"')) {
+    doubled = true;
+    closing = rest.find('"', closing + 2);
+  }
+  if (closing == rest.npos) return nullptr;
+
+  if (doubled) with_quotes_.push_back(fields_.size());
+  record_lines_ += std::ranges::count(fields_.emplace_back(rest.substr(0, closing)), '\n');
+  return rest.data() + closing + 1;
+}
+
+void CsvReader::undouble_quotes() {
+  // With room for the whole record the text never moves, so the fields can point into it.
+  undoubled_.clear();
+  undoubled_.reserve(fields_.back().end() - fields_.front().begin());
+  for (const std::size_t index : with_quotes_) {
+    const std::string_view field = fields_[index];
+    const std::size_t start = undoubled_.size();
+    for (std::size_t i = 0; i < field.size(); i += field[i] == '"' ? 2 : 1) undoubled_ += field[i];
+    fields_[index] = std::string_view{undoubled_}.substr(start);
+  }
+}
+
+Status CsvReader::fill() {
+  if (file_size_ > 0 && position_ > 0) {
+    filled_ -= position_;
+    std::memmove(buffer_.data(), buffer_.data() + position_, filled_);
+    position_ = 0;
+  }
+  // A long record is scanned again after each piece, so the pieces grow with it.
+  const std::size_t wanted = std::max(kPiece, filled_ - position_);
+  buffer_.resize(std::max(buffer_.size(), filled_ + wanted + kMargin));
+
+  ssize_t count;
+  do count = read(file_.descriptor(), buffer_.data() + filled_, wanted);
+  while (count < 0 && errno == EINTR);
+  if (count < 0) return unreadable();
+
+  filled_ += count;
+  bytes_read_ += count;
+  at_end_ = count == 0;
+  if (at_end_ && filled_ > position_ && buffer_[filled_ - 1] != '\n') buffer_[filled_++] = '\n';
+  buffer_[filled_] = '\n';
+  return Status::ok;
+}
+
+Status CsvReader::unreadable() const {
+  return failure(Status::no_such_data_set, name_, path_, std::strerror(errno));
+}
+
+}  // namespace vyx::host

@@ -1,0 +1,70 @@
+// Splits a CSV file into records and fields, reading it a piece at a time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/data/csv/file.h"
+#include "host/kernel/log.h"
+
+namespace vyx::host {
+
+class CsvReader {
+ public:
+  /// Opens the file and reads its header row. Messages call it the data set `name`.
+  Status open(const std::filesystem::path& path, std::string_view name);
+
+  /// Moves to the next record, which has as many fields as the header; false at the end.
+  Result<bool> next();
+
+  /// Goes back to the header row.
+  Status rewind();
+
+  /// The fields of the current record. They last until the next is read.
+  std::span<const std::string_view> fields() const { return fields_; }
+
+  /// How far into the file the current record ends, from 0 to 1; 1 when its size is not known.
+  double progress() const;
+
+  /// The failure for a fault in the current record.
+  template <class... T>
+  Status fault(Msg message, const T&... values) const {
+    return failure(Status::malformed_file, path_, line_, message_text(message, values...));
+  }
+
+ private:
+  enum class Scan { complete, needs_more, text_after_quote };
+
+  Status read_header();
+  Result<bool> read_record();
+  Scan scan_record();
+  const char* scan_quoted(const char* quote);
+  void undouble_quotes();
+  Status fill();
+  Status unreadable() const;
+
+  File file_;
+  std::string path_;
+  std::string name_;
+  std::int64_t file_size_ = 0;  // 0 for a pipe, which stays in the buffer so that it can be rewound
+  std::int64_t bytes_read_ = 0;
+  bool at_end_ = false;
+
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+
+  std::vector<std::string_view> fields_;
+  std::vector<std::size_t> with_quotes_;  // the fields in which a quote is doubled
+  std::string undoubled_;
+  std::size_t header_fields_ = 0;
+  bool blank_line_ = false;
+  std::int64_t line_ = 0;  // on which the current record begins
+  std::int64_t record_lines_ = 0;
+};
+
+}  // namespace vyx::host

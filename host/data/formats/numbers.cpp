@@ -1,0 +1,141 @@
+// The formats that write a number in digits, and the rule for one that is too wide.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "host/data/formats/built_in.h"
+#include "host/data/formats/decimal.h"
+
+namespace vyx::host {
+namespace {
+
+struct Ornaments {
+  bool commas = false;
+  std::string_view currency;
+};
+
+/// With as many of the decimals as fit.
+std::string positional(const Decimal& number, int width, int decimals, Ornaments ornaments = {}) {
+  std::string text;
+  for (decimals = std::clamp(width - 2, 0, decimals); decimals >= 0; --decimals) {
+    const Decimal rounded = number.to_decimals(decimals);
+    text.assign(rounded.is_negative(), '-').append(ornaments.currency);
+    rounded.append_to(text, decimals, ornaments.commas);
+    if (std::ssize(text) <= width) return text;
+  }
+  return {};
+}
+
+std::string mantissa(const Decimal& number, int decimals) {
+  std::string text(number.is_negative(), '-');
+  number.shifted(1 - number.point()).append_to(text, decimals);
+  return text;
+}
+
+struct ExponentForm {
+  std::string text;
+  int digits = 0;  // to how many the number was rounded
+};
+
+/// Like 1.23E7, with as many digits as fit.
+ExponentForm with_exponent(const Decimal& number, int width) {
+  for (int digits = std::min<int>(width, number.digits().size()); digits > 0; --digits) {
+    const Decimal rounded = number.to_digits(digits);
+    const int decimals = static_cast<int>(rounded.digits().size()) - 1;
+    std::string text = fmt::format("{}E{}", mantissa(rounded, decimals), rounded.point() - 1);
+    if (std::ssize(text) <= width) return {std::move(text), digits};
+  }
+  return {};
+}
+
+/// A number that is too wide gives up its decimals, then its ornaments, then takes an exponent.
+std::string squeezed(const Decimal& number, int width, int decimals, Ornaments ornaments = {}) {
+  std::string text = positional(number, width, decimals, ornaments);
+  if (text.empty()) text = positional(number, width, 0, {.currency = ornaments.currency});
+  if (text.empty()) text = positional(number, width, 0);
+  if (text.empty()) text = with_exponent(number, width).text;
+  return text;
+}
+
+}  // namespace
+
+/// The form that shows the most digits; without an exponent where both show as many.
+std::string write_best(double value, int width, int) {
+  const Decimal number{value};
+  const int room = width - number.is_negative() - std::max(number.point(), 1) - 1;
+  const int decimals = std::clamp(room, 0, number.decimals());
+  if (decimals < number.decimals() && number.point() < 1) {
+    ExponentForm form = with_exponent(number, width);
+    if (form.digits > std::max(number.point() + decimals, 0)) return std::move(form.text);
+  }
+  return squeezed(number, width, number.to_decimals(decimals).decimals());
+}
+
+std::string write_fixed(double value, int width, int decimals) {
+  return squeezed(Decimal{value}, width, decimals);
+}
+
+std::string write_comma(double value, int width, int decimals) {
+  return squeezed(Decimal{value}, width, decimals, {.commas = true});
+}
+
+std::string write_dollar(double value, int width, int decimals) {
+  return squeezed(Decimal{value}, width, decimals, {.commas = true, .currency = "$"});
+}
+
+std::string write_percent(double value, int width, int decimals) {
+  const std::string text = squeezed(Decimal{value}.shifted(2), width - 1, decimals);
+  return text.empty() ? text : text + '%';
+}
+
+std::string write_zero_filled(double value, int width, int decimals) {
+  std::string text = positional(Decimal{value}, width, decimals);
+  if (text.empty()) return write_fixed(value, width, decimals);
+  return text.insert(text.starts_with('-'), width - text.size(), '0');
+}
+
+/// Like -1.235E+04. Without decimals it takes as many as leave room for a sign.
+std::string write_scientific(double value, int width, int decimals) {
+  const Decimal number{value};
+  const int room = width - static_cast<int>(std::size("-0.E+00") - 1);
+  for (int shown = decimals > 0 ? decimals : std::max(room, 0); shown >= 0; --shown) {
+    const Decimal rounded = number.to_digits(shown + 1);
+    std::string text = fmt::format("{}E{:+03}", mantissa(rounded, shown), rounded.point() - 1);
+    if (std::ssize(text) <= width) return text;
+  }
+  return write_best(value, width, 0);
+}
+
+/// Like 1+2/3: the first convergent of the continued fraction that is right to four digits, or
+/// the last that fits.
+std::string write_fraction(double value, int width, int) {
+  constexpr double kTolerance = 1e-4;
+  const double whole = std::floor(std::fabs(value));
+  const double part = std::fabs(value) - whole;
+  const std::string_view sign = value < 0 ? "-" : "";
+  const std::string start =
+      whole > 0 ? fmt::format("{}{:.0f}{}", sign, whole, value < 0 ? '-' : '+') : std::string{sign};
+
+  std::string best;
+  double top = 0, bottom = 1, earlier_top = 1, earlier_bottom = 0;
+  for (double rest = part; rest > 0 && std::fabs(top / bottom - part) > kTolerance * part;) {
+    const double term = std::floor(1 / rest);
+    rest = 1 / rest - term;
+    earlier_top = std::exchange(top, term * top + earlier_top);
+    earlier_bottom = std::exchange(bottom, term * bottom + earlier_bottom);
+    std::string text = fmt::format("{}{:.0f}/{:.0f}", start, top, bottom);
+    if (!std::isfinite(bottom) || std::ssize(text) > width) break;
+    if (top < bottom) best = std::move(text);
+  }
+  return best.empty() ? write_best(value, width, 0) : best;
+}
+
+std::string write_ssn(double value, int width, int) {
+  std::string text = value >= 0 ? positional(Decimal{value}, 9, 0) : "";
+  if (text.empty() || width < 11) return write_best(value, width, 0);
+  return text.insert(0, 9 - text.size(), '0').insert(5, "-").insert(3, "-");
+}
+
+}  // namespace vyx::host

@@ -1,0 +1,157 @@
+// Reading and writing data sets.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/host/data/data_fixture.h"
+
+namespace vyx::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsNan;
+
+class DataSetTest : public DataTest {
+ protected:
+  static std::vector<std::string> texts(const DataSet* data_set, int variable) {
+    const VariableValues values = xvvalue(data_set, variable);
+    std::vector<std::string> all;
+    for (const auto code : values.codes) all.emplace_back(values.texts[code]);
+    return all;
+  }
+
+  DataSet* start_output() {
+    DataSet* output = must(xoopen({.member = "out", .mode = OpenMode::output}));
+    const OutputVariable variables[] = {{"a, b"}, {"x"}, {"day", true}};
+    must(xvdefine(output, variables));
+    return output;
+  }
+
+  static Status add(DataSet* output, std::string_view text, double number, double day) {
+    return xoadd(output, std::array<OutputValue, 3>{text, number, day});
+  }
+
+  std::ptrdiff_t file_count() {
+    return std::distance(std::filesystem::directory_iterator{directory.path()}, {});
+  }
+};
+
+TEST_F(DataSetTest, ReadsQuotesLineEndsAndAByteOrderMark) {
+  DataSet* data = must(open("\xEF\xBB\xBF\"Origin State\",Note\r\n"
+                            "Zoë,\"say \"\"hi\"\", twice\"\r\n"
+                            "\"\",\"two\nlines\"\n\n"
+                            "5\" nail,"));
+  EXPECT_THAT(texts(data, 1), ElementsAre("Zoë", "", "5\" nail"));
+  EXPECT_THAT(texts(data, 2), ElementsAre("say \"hi\", twice", "two\nlines", ""));
+  EXPECT_EQ(must(xvfind(data, "ORIGIN STATE  ")), 1);
+  EXPECT_EQ(find_variable(data, "note")->name(), "Note");
+  EXPECT_EQ(xvfind(data, "other").status, Status::no_such_variable);
+  EXPECT_EQ(xvname(data, 3).status, Status::no_such_variable);
+  EXPECT_EQ(xoinfo(data).name, "WORK.IN");
+}
+
+TEST_F(DataSetTest, FindsTheTypeOfAColumnFromAllItsValues) {
+  DataSet* data = must(open("n,zip,day,no_day,mixed,empty,word\n"
+                            "-0.5,10001,1970-01-02,2024-02-29,1.50,,éé\n"
+                            ",00501,,2023-02-29,2020-01-01,,nan\n"
+                            "+1e3,,1969-12-31,,,,\n"
+                            "0.1234567890123456789,7,2000-03-01,,,,\n"));
+  EXPECT_THAT(xvvalue(data, 1).numbers, ElementsAre(-0.5, IsNan(), 1000, 0.1234567890123456789));
+  EXPECT_THAT(texts(data, 2), ElementsAre("10001", "00501", "", "7"));
+  EXPECT_THAT(xvvalue(data, 3).numbers, ElementsAre(1, IsNan(), -1, 11017));
+  EXPECT_EQ(find_variable(data, "day")->format(), "YYMMDD");
+  EXPECT_THAT(texts(data, 4), ElementsAre("2024-02-29", "2023-02-29", "", ""));
+  EXPECT_THAT(texts(data, 5), ElementsAre("1.50", "2020-01-01", "", ""));
+  EXPECT_TRUE(find_variable(data, "empty")->is_numeric());
+  EXPECT_EQ(find_variable(data, "word")->length, 4);
+  EXPECT_EQ(find_variable(data, "word")->format_width, 3);
+}
+
+TEST_F(DataSetTest, RecordsMayCrossThePiecesInWhichAFileIsRead) {
+  std::string csv = "id,text\r\n";
+  std::vector<std::string> ids, expected;
+  for (int i = 0; i < 30'000; ++i) {
+    const std::string filler(i == 9'000 ? 300'000 : i % 7, 'x');
+    ids.push_back(i == 29'000 ? "late" : std::to_string(i));
+    expected.push_back(filler + "\"\n" + std::to_string(i % 500));
+    csv += ids.back() + ",\"" + filler + "\"\"\n" + std::to_string(i % 500) + "\"\r\n";
+  }
+  DataSet* data = must(open(csv));
+  EXPECT_TRUE(texts(data, 1) == ids);
+  EXPECT_TRUE(texts(data, 2) == expected);
+  EXPECT_THAT(explain(open(csv + "1\n").status), HasSubstr("in.csv:60002: "));
+}
+
+TEST_F(DataSetTest, ReadsAPipeAlthoughItCannotSeek) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "a\n1.0\n\nx", 8), 8);
+  close(ends[1]);
+  DataSet* data = must(xoopen({.path = "/dev/fd/" + std::to_string(ends[0])}));
+  close(ends[0]);
+  EXPECT_THAT(texts(data, 1), ElementsAre("1.0", "", "x"));
+}
+
+TEST_F(DataSetTest, AFaultNamesFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "in.csv:1: The file must begin with a header"},
+      {"a,b\n\"1\n\",2\n3\n", "in.csv:4: The row has 1 fields, but the header has 2."},
+      {"a,b\n1,2,3\n", "in.csv:2: The row has 3 fields"},
+      {"a,b\n1,2\n3,\"4\n5,6\n", "in.csv:3: The quote that opens field 2 is never closed."},
+      {"a,b\n\"1\"x,2\n", "in.csv:2: Field 1 goes on after its closing quote."},
+      {"a,b,A\n", "in.csv:1: The header A is there twice"},
+      {"a,,c\n", "in.csv:1: Column 2 has no name"},
+      {std::string(33, 'h'), "in.csv:1: The header hhh"},
+  };
+  for (const auto& [csv, message] : cases)
+    EXPECT_THAT(explain(open(csv).status), HasSubstr(message));
+  EXPECT_THAT(explain(xoopen({.member = "absent"}).status), HasSubstr("WORK.ABSENT cannot be read"));
+  EXPECT_TRUE(failed(xoopen({.member = "../in"})));
+}
+
+TEST_F(DataSetTest, AnOutputReplacesTheEarlierFileOnlyWhenItIsKept) {
+  directory.write("out.csv", "earlier");
+  for (const Closing closing : {Closing::discard, Closing::keep}) {
+    DataSet* output = start_output();
+    must(add(output, "say \"hi\"  ", 0.1 + 0.2, 11017));
+    must(add(output, "", kMissing, kMissing));
+    must(add(output, "x", 100000, -1));
+    EXPECT_EQ(directory.read("out.csv"), "earlier");
+    must(xoclose(output, closing));
+    EXPECT_EQ(file_count(), 1);
+  }
+  EXPECT_EQ(directory.read("out.csv"),
+            "\"a, b\",x,day\n\"say \"\"hi\"\"\",0.30000000000000004,2000-03-01\n,,\n"
+            "x,100000,1969-12-31\n");
+}
+
+TEST_F(DataSetTest, AFailedWriteIsReportedAndHarmsNothing) {
+  directory.write("out.csv", "earlier");
+  DataSet* output = start_output();
+  must(add(output, std::string(5000, 'x'), 1, 1));
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{1000, limit.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const Status status = xoclose(output, Closing::keep);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_THAT(explain(status), HasSubstr("WORK.OUT cannot be written"));
+  EXPECT_EQ(directory.read("out.csv"), "earlier");
+  EXPECT_EQ(file_count(), 1);
+}
+
+TEST_F(DataSetTest, TheInputIsNotReplacedUnderAnyName) {
+  must(open("a\n1\n"));
+  std::filesystem::create_symlink("in.csv", directory.path() / "link.csv");
+  for (const char* member : {"IN", "link"})
+    EXPECT_EQ(xoopen({.member = member, .mode = OpenMode::output}).status, Status::replaces_input);
+}
+
+}  // namespace
+}  // namespace vyx::test
