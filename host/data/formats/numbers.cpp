@@ -36,7 +36,7 @@ std::string mantissa(const Decimal& number, int decimals) {
 
 struct ExponentForm {
   std::string text;
-  int digits = 0;  // to how many the number was rounded
+  int digits = 0;
 };
 
 /// Like 1.23E7, with as many digits as fit.
@@ -45,7 +45,7 @@ ExponentForm with_exponent(const Decimal& number, int width) {
     const Decimal rounded = number.to_digits(digits);
     const int decimals = static_cast<int>(rounded.digits().size()) - 1;
     std::string text = fmt::format("{}E{}", mantissa(rounded, decimals), rounded.point() - 1);
-    if (std::ssize(text) <= width) return {std::move(text), digits};
+    if (std::ssize(text) <= width) return {std::move(text), decimals + 1};
   }
   return {};
 }
