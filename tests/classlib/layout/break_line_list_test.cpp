@@ -68,7 +68,7 @@ TEST_F(BreakLineListTest, TheWindowsSupplyTheColumnUnderTheCursor) {
   EXPECT_THAT(outline(), ElementsAre("Region:-1B"));
 }
 
-TEST_F(BreakLineListTest, DISABLED_ValidatingOrdersTheListAndReportsUnusableNames) {
+TEST_F(BreakLineListTest, ValidatingOrdersTheListAndReportsUnusableNames) {
   const std::string path = directory.write("d.csv", "region,shop,units\nE,A,1\n");
   DataSet* data = must(xoopen({.path = path}));
   const ColumnCell shop{nullptr, 2, column("Shop")};

@@ -164,7 +164,7 @@ TEST_F(BreakLineTest, AComputeBlockIsListedWithItsPlace) {
               ::testing::StartsWith("\nCOMPUTE AFTER _PAGE_ ;\n"));
 }
 
-TEST_F(BreakLineTest, DISABLED_ACopySharesNothingAndAFailedOneLeavesNothing) {
+TEST_F(BreakLineTest, ACopySharesNothingAndAFailedOneLeavesNothing) {
   const Owned line{full_line()};
   fail_each_allocation([&] {
     const Owned copy{TRY(line.copy({}))};
@@ -182,7 +182,7 @@ TEST_F(BreakLineTest, DISABLED_ACopySharesNothingAndAFailedOneLeavesNothing) {
   });
 }
 
-TEST_F(BreakLineTest, DISABLED_ElementsAreMadeFromTokens) {
+TEST_F(BreakLineTest, ElementsAreMadeFromTokens) {
   const Owned line{break_line(after)};
   const Token name{.kind = TokenKind::compound, .text = "units.sum"};
   const Token empty{.kind = TokenKind::string, .text = "''"};
@@ -194,7 +194,7 @@ TEST_F(BreakLineTest, DISABLED_ElementsAreMadeFromTokens) {
   EXPECT_EQ(string.width, 1);
 }
 
-TEST_F(BreakLineTest, DISABLED_TravelsThroughADocumentStreamUnlessThatIsCut) {
+TEST_F(BreakLineTest, TravelsThroughADocumentStreamUnlessThatIsCut) {
   const Owned line{full_line()};
   must(line.set_box(true));
   must(line.set_subnum(7));
