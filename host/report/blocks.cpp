@@ -19,6 +19,7 @@ Result<GlobalReportBlock*> begin_procedure() {
   block.manager = block.stat_manager = ClassManager{wobggcb()};
   procedure().report = &block;
   block.statistic_names = TRY(StatisticNames::get_inst(block.manager));
+  block.output_template = TRY(block.manager.make<OutputTemplate>());
   return &block;
 }
 
@@ -31,6 +32,7 @@ Status prepare(ReportWindowData& report) {
   report = {};
   report.state_pool = TRY(new_pool());
   report.page_pool = TRY(new_pool());
+  report.break_lines = TRY(report_block().manager.make<BreakLineList>());
   report.line_size = TRY(xoptigt("LINESIZE"));
   report.page_size = TRY(xoptigt("PAGESIZE"));
   report.center = TRY(xoptbgt("CENTER"));
