@@ -217,5 +217,39 @@ TEST_F(BreakLineTest, TravelsThroughADocumentStreamUnlessThatIsCut) {
   }
 }
 
+TEST_F(BreakLineTest, AStreamOfTheFirstVersionHasShortIndicesAndTheOwnersPosition) {
+  Document* document = must(yemodoc());
+  const Finally close{[&] { yemcdoc(document); }};
+  FieldWriter out{document->root};
+  out.int64(1);
+  for (const auto* text : {"region", "note", "toc"}) {
+    out.int16(must(yemsstr(out.stream(), yemstxt(document, text))));
+  }
+  out.int32(0);
+  for (int style = 0; style < 2; ++style) must(write_object_header(out.stream(), {}));
+  out.int32(1, after, 0, 0, 0);
+  out.int64(0);
+  out.int32(0, Colour::pink, 1, 0, 0, 0, 0, /* line options */ 0, 1, 0, 0, 0, 0);
+  out.real(0);
+  out.int32(2);
+
+  StreamRecord record = xysdata(out.stream());
+  const Owned line{break_line(unset)};
+  must(restore_yourself(line, &record, {document}));
+  EXPECT_EQ(listing(line, Method::list),
+            "BREAK AFTER region / DOL CONTENTS=\"toc\" SUMMARIZE COLOR=PINK ;\n");
+
+  // Any objects will do as columns.
+  const Owned columns{must(manager().make<Collection<Object>>())};
+  for (const Object column : {Object{manager()}, Object{line}}) must(columns.add(column));
+  must(line.restore_owner_from_index(columns));
+  EXPECT_TRUE(line.is_owned_by(line));
+  must(line.set_owner(manager()));
+  must(line.store_owner_as_index(columns));
+  must(line.set_owner({}));
+  must(line.restore_owner_from_index(columns));
+  EXPECT_TRUE(line.is_owned_by(manager()));
+}
+
 }  // namespace
 }  // namespace vyx::test
