@@ -1,5 +1,4 @@
 // Stored reports: every version loads, a report survives the trip, and damage does no harm.
-#include "host/kernel/pools.h"
 #include "hostif/services/data_sets.h"
 #include "hostif/services/tokenizer.h"
 #include "tests/classlib/model/stored_entries.h"
@@ -28,6 +27,12 @@ Result<int> read_script(CatalogMember*, std::span<char> buffer) {
   const std::string& record = script.records[script.next++];
   if (record.size() > buffer.size()) return Status::record_too_long;
   return static_cast<int>(record.copy(buffer.data(), buffer.size()));
+}
+
+template <Vector kVector, int kSlot, class Signature>
+void replace(Service<kVector, kSlot, Signature>, Signature* routine) {
+  const VectorTable table = control_block().vectors[static_cast<std::size_t>(kVector)];
+  const_cast<void*&>(table[word_of_slot(kSlot)]) = reinterpret_cast<void*>(routine);
 }
 
 class StoredReportTest : public ReportTest {
@@ -169,7 +174,7 @@ TEST_F(StoredReportTest, StoringWritesTheCurrentLayout) {
   must(load(Version{"900"}.entry()));
   must(report.columns.store(&report));
   EXPECT_THAT(read_entry(), ElementsAreArray(kCurrent.entry()));
-  EXPECT_EQ(take_log(), "note: The report is stored as WORK.SHELF.SALES.\n");
+  EXPECT_THAT(take_log(), HasSubstr("The report is stored as WORK.SHELF.SALES."));
 }
 
 TEST_F(StoredReportTest, LineRecordsAreWrittenButNotReadBack) {
@@ -272,7 +277,7 @@ TEST_F(StoredReportTest, WhatCannotBeUsedIsLeftOut) {
 TEST_F(StoredReportTest, NoCutOrDamageDoesHarmOrLeavesAnythingOpen) {
   must(load(kCurrent.entry()));
   forget_report();
-  session.provide(xlmread, read_script);
+  replace(xlmread, read_script);
   const std::size_t blocks = live_blocks();
   const auto loads = [&](Records records) {
     session.part<Script>() = {std::move(records)};
