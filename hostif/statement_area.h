@@ -107,7 +107,7 @@ struct DataSetOption {
   OpenRequest request(OpenMode mode) const { return {library, member, is_path ? name : "", mode}; }
 };
 
-/// A width or a number of decimals that was not written is -1.
+/// A width or a number of decimals that was not written is 0.
 struct FormatValue {
   std::int16_t width;
   std::int16_t decimals;

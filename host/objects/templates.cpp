@@ -8,6 +8,7 @@
 #include "host/kernel/services.h"
 #include "host/kernel/session.h"
 #include "host/objects/object_system.h"
+#include "host/parse/style_attributes.h"
 #include "hostif/ascii.h"
 #include "hostif/stream_fields.h"
 
@@ -68,6 +69,12 @@ Status merge(Call<Data> call) {
 
 Status has_settings(Call<Data> call) { return call.answer(0, CountFlag{!call.self.by_name->empty()}); }
 
+Status read_attributes(Call<Data> call) {
+  const auto [stream, closing] = call.positional<TokenStream*, std::string_view>();
+  if (!read_style_attributes(*stream, closing, *call.self.by_name)) return Status::already_reported;
+  return call.answer(2, CountFlag{!call.self.by_name->empty()});
+}
+
 Status persist(Call<Data> call) {
   FieldWriter out{call.at<DocumentStream*>(0)};
   out.int32(call.self.is_override, call.self.by_name->size());
@@ -92,7 +99,7 @@ constexpr auto kClass = describe<Data>(
     "STYLE", "BASE.OBJECT", class_methods(method<Data::make>(Method::new_)),
     methods(method<Data::add<std::string_view>>(Method::add), method<Data::item_at>(Method::item_at),
             method<clone>(Method::clone), method<merge>(Method::merge),
-            method<has_settings>(Method::has_settings), method<persist>(Method::persist_yourself),
+            method<has_settings>(Method::has_settings), method<read_attributes>(Method::read_attributes), method<persist>(Method::persist_yourself),
             method<restore>(Method::restore_yourself), method<Data::destroy>(Method::delete_)),
     attributes(field(Attr::is_override, &Data::is_override)));
 

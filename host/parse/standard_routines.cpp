@@ -86,7 +86,7 @@ bool store_format(const Token& token, Action action) {
   }
   if (std::max(parts.width, parts.decimals) > kWidest) return refuse(Msg::format_too_wide, token.text);
   FormatValue& format = statements().format;
-  format = {static_cast<std::int16_t>(parts.width), static_cast<std::int16_t>(parts.decimals),
+  format = {static_cast<std::int16_t>(std::max(parts.width, 0)), static_cast<std::int16_t>(std::max(parts.decimals, 0)),
             found.value.reference};
   slot(action.argument(0)) = {.given = true, .address = &format};
   return true;

@@ -40,6 +40,7 @@ struct LineElement {
   void* symbol = nullptr;  // free for whoever prints the line
   Padded<40> format;       // as it was written
   std::int32_t format_length = 0;
+  std::int32_t last_column = 0;  // of a variable with a range of columns, which `position` begins
   std::int64_t format_reference = 0;
   std::int32_t width = 0;  // of the format, or of the string
   std::int32_t decimals = 0;

@@ -12,9 +12,6 @@
 
 namespace vyx {
 
-/// Enters a dotted name of a compute block as a symbol.
-using CompoundRoutine = Status(const Token&);
-
 /// The name rule under which aliases are tested for the need of a name literal.
 inline constexpr int kAnyNameRule = 4;
 

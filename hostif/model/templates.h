@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "hostif/object.h"
-#include "hostif/service.h"
+#include "hostif/services/tokenizer.h"
 
 namespace vyx {
 
@@ -39,6 +39,14 @@ class StyleSettings : public Object {
   }
 
   Result<CountFlag> has_settings() const { return ask<CountFlag>(Method::has_settings, answer); }
+
+  /// Reads name=value pairs from the stream's current token up to the closing one. Answers whether
+  /// there were any, or `already_reported`.
+  Result<bool> read_attributes(TokenStream* stream, std::string_view closing) const {
+    CountFlag any{true};
+    TRY(send(Method::read_attributes, stream, closing, out(any), CountFlag{true}));
+    return bool{any};
+  }
 
   /// Sets one attribute, whose name ignores case.
   Status put(std::string_view name, std::string_view value) const {
