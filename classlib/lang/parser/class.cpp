@@ -31,14 +31,10 @@ double host_value(HostValue which) {
 }
 
 Status make(ClassCall<ParserData> call) {
-  ClassData& classes = call.class_data<ClassData>();
   auto made = TRY(call.construct());
-  classes.manager = made.manager();
-  if (!classes.statistic_names) {
-    classes.statistic_names = TRY(classes.manager.find_class(StatisticNames::kClass));
-  }
   ParserData& parser = call.data_of(made);
-  parser.statistic_names = TRY(StatisticNames::get_inst(classes.statistic_names));
+  parser.statistic_names =
+      TRY(StatisticNames::get_inst(call.class_data<ClassData>().statistic_names));
   parser.restricted_output = host_value(HostValue::restricted_output);
   parser.no_suppression = host_value(HostValue::no_suppression);
   return call.hand_over(made);
@@ -175,6 +171,12 @@ constexpr auto kParser = describe<ParserData, ClassData>(
 }  // namespace
 }  // namespace parser
 
-Status reppars(ClassRequest* request) { return build_class(request, parser::kParser); }
+Status reppars(ClassRequest* request) {
+  TRY(build_class(request, parser::kParser));
+  auto& data = *static_cast<parser::ClassData*>(*request->class_object->cell);
+  data.manager = ClassManager{request->class_object->manager};
+  data.statistic_names = TRY(data.manager.find_class(StatisticNames::kClass));
+  return Status::ok;
+}
 
 }  // namespace vyx::classlib
