@@ -229,6 +229,27 @@ enum class Attr : std::int16_t {
   // Stat.Summary.
   data_set = 782,
 
+  // Output delivery's tables and documents.
+  matrix_layout = 105,
+  cell_decimals = 270,
+  cell_width = 272,
+  column_handle = 285,
+  matrix_name = 339,
+  cell_format = 340,
+  table_column = 347,
+  centered = 366,
+  header_spacing = 371,
+  matrix_data = 389,
+  matrix_rows = 390,
+  matrix_columns = 391,
+  first_row = 396,
+  first_column = 397,
+  column_labels = 398,
+  column_texts = 399,
+  row_labels = 408,
+  row_texts = 409,
+  for_good = 1975,
+
   // The host's Format/Stream.
   entry_number = 478,
   stream = 510,

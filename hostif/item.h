@@ -35,6 +35,7 @@ enum class Type : std::uint8_t {
   array = 21,
   reference = 28,  // a count and an address, as of further items
   document_text = 66,
+  document_texts = 67,  // the address of an array of them
 };
 
 struct Item {

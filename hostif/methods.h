@@ -304,6 +304,16 @@ enum class Method : std::int32_t {
   has_settings = 4061,
   hand_over = 4183,
 
+  // Output delivery's tables and documents.
+  open_names = 289,
+  add_table_column = 338,
+  new_row = 345,
+  set_column_format = 346,
+  add_matrix = 388,
+  select_entry = 644,
+  entry_name = 645,
+  close_names = 654,
+
   // The host's Format/Stream.
   read_entry = 136,
   write_entry = 899,

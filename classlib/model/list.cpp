@@ -153,7 +153,7 @@ Status restore(Call<ListData> call) {
   for (; count > 0 && in.good(); --count) {
     Object item;
     in.object(item);
-    if (in.good()) TRY(items_of(call).adopt(item));
+    if (in.check(item ? Status::ok : Status::cannot_restore)) TRY(items_of(call).adopt(item));
   }
   return in.status();
 }

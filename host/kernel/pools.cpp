@@ -96,6 +96,9 @@ void install_pools(Session& host) {
   host.provide(xmpoold, remove);
   host.provide(xytrcrt, [](Task*, std::string_view) -> Result<Pool*> { return xmpoolc(); });
   host.provide(xytrdel, remove);
+  host.provide(xytrend, [](Pool* pool, void (*routine)()) {
+    return make_in<Finally<void (*)()>>(*pool, routine).status;
+  });
 }
 
 }  // namespace vyx::host

@@ -17,7 +17,35 @@ namespace {
 
 constexpr std::size_t kLongestStream = std::numeric_limits<std::int32_t>::max();
 
-constexpr auto kContext = describe<NoData>("DOCUMENT", "BASE.OBJECT");
+/// A document's context object.
+struct ContextData {
+  HostStream* top = nullptr;
+  Flag32 open;
+  std::int32_t selected = 0;
+};
+
+/// Serves `open_names` and `close_names`.
+Status open_or_close(Call<ContextData> call) {
+  call.self.open = call.selector == Method::open_names;
+  call.self.selected = 0;
+  return Status::ok;
+}
+
+Status select_entry(Call<ContextData> call) {
+  call.self.selected = call.at<int>(0);
+  return call.self.open ? Status::ok : Status::bad_argument;
+}
+
+Status entry_name(Call<ContextData> call) {
+  const HostStream* entry = call.self.top ? call.self.top->find(call.self.selected) : nullptr;
+  return entry ? call.answer(0, entry->name) : Status::not_found;
+}
+
+constexpr auto kContext = describe<ContextData>(
+    "DOCUMENT", "BASE.OBJECT",
+    methods(method<open_or_close>(Method::open_names), method<select_entry>(Method::select_entry),
+            method<entry_name>(Method::entry_name), method<open_or_close>(Method::close_names)),
+    attributes(field(Attr::stream, &ContextData::top)));
 
 /// The texts that belong to no document.
 struct LastingTexts : StringTable {};
@@ -25,6 +53,7 @@ struct LastingTexts : StringTable {};
 Result<Document*> make_document() {
   Owned context{TRY(session().manager().new_instance<Object>({"yem", "document"}))};
   HostDocument* document = TRY(make_in<HostDocument>(session().pool()));
+  ignore(context.set(Attr::stream, &document->top));
   document->context = context.release();
   document->root = &document->top;
   document->top.document = document;
@@ -118,6 +147,14 @@ Status store_object(DocumentStream* stream, Object object, Document* document) {
 }
 
 }  // namespace
+
+HostStream* HostStream::find(std::int32_t wanted) {
+  if (wanted == 0 || number == wanted) return this;
+  for (HostStream& entry : entries) {
+    if (HostStream* found = entry.find(wanted)) return found;
+  }
+  return nullptr;
+}
 
 const StringTable::Entry* StringTable::enter(std::string_view text) {
   auto found = by_text_.find(text);

@@ -33,6 +33,9 @@ class StringTable {
 struct HostStream : DocumentStream {
   static HostStream& of(DocumentStream* stream) { return *static_cast<HostStream*>(stream); }
 
+  /// This stream for 0, else the entry of that number at any depth; null when there is none.
+  HostStream* find(std::int32_t wanted);
+
   std::string name;
   EntryKind kind = EntryKind::directory;
   std::int32_t number = 0;

@@ -10,22 +10,13 @@
 namespace vyx::host {
 namespace {
 
-/// The stream itself for 0, else the entry of that number at any depth; null when there is none.
-HostStream* find_directory(HostStream& stream, std::int32_t number) {
-  if (number == 0 || stream.number == number) return &stream;
-  for (HostStream& entry : stream.entries) {
-    if (HostStream* found = find_directory(entry, number)) return found;
-  }
-  return nullptr;
-}
-
 struct Place {
   HostStream* directory = nullptr;
   std::list<HostStream>::iterator entry;
 };
 
 Result<Place> locate(DocumentStream* stream, const EntryAddress& address) {
-  HostStream* directory = find_directory(HostStream::of(stream), address.directory);
+  HostStream* directory = HostStream::of(stream).find(address.directory);
   if (!directory || (address.key.empty() && address.number == 0)) return Status::not_found;
   const auto entry = std::ranges::find_if(directory->entries, [&](const HostStream& candidate) {
     return (address.key.empty() || candidate.name == address.key) &&

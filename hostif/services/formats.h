@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "hostif/codes.h"
+#include "hostif/services/libraries.h"
 #include "hostif/services/supervisor.h"
 
 namespace vyx {
@@ -39,6 +42,24 @@ struct FormatInfo {
 /// user formats of WORK and of the other libraries. Fails with `no_such_format`.
 inline constexpr SupervisorService<160, Result<FormatInfo>(std::string_view name, FormatKind)>
     xfrname;
+
+inline constexpr MemberType kNumberFormatType = "FORMAT";
+inline constexpr MemberType kTextFormatType = "FORMATC";
+
+/// One range of a user format. An empty bound is open.
+struct FormatRange {
+  using Bound = std::variant<std::monostate, double, std::string_view>;
+
+  Bound start;
+  Bound end;
+  std::string_view label;
+};
+
+/// The ranges of a user format of one library; their texts last as long as the host. Fails with
+/// `no_such_format`.
+inline constexpr SupervisorService<
+    169, Result<std::vector<FormatRange>>(LibraryName, std::string_view name, MemberType)>
+    xfrdefn;
 
 /// A number in exactly `width` columns: right-aligned, or left-aligned when it becomes words or a
 /// label. Code 0 is BEST. A number that is too wide loses decimals, then takes an exponent, then

@@ -92,6 +92,9 @@ inline constexpr SupervisorService<31, void(Pool*)> xmpoold;
 inline constexpr SupervisorService<32, Result<Pool*>(Task*, std::string_view name)> xytrcrt;
 inline constexpr SupervisorService<33, void(Pool*)> xytrdel;
 
+/// Has a routine called when a task pool ends, while the blocks that it holds now are still there.
+inline constexpr SupervisorService<34, Status(Pool*, void (*)())> xytrend;
+
 // Names and numbers as text.
 
 /// Whether a name can only be written as a name literal.

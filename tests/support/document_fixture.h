@@ -5,14 +5,14 @@
 
 #include "host/kernel/images.h"
 #include "hostif/services/documents.h"
-#include "tests/support/host_fixture.h"
+#include "tests/support/column_fixture.h"
 
 /// A routine that the class library exports, taken from the loaded image.
 #define EXPORTED(name) exported<decltype(::vyx::classlib::name)>(#name)
 
 namespace vyx::test {
 
-class DocumentTest : public HostTest {
+class DocumentTest : public ColumnTest {
  protected:
   template <class Signature>
   Signature* exported(const char* name) {

@@ -98,6 +98,10 @@ constexpr auto kDefinition = describe<DefinitionData, ClassData>(
         method<replace_headers>(Method::replace_headers),
         method<delete_code>(Method::delete_code),
         method<enumerate_headers>(Method::enumerate_headers),
+        method<persist>(Method::persist_yourself),
+        method<restore>(Method::restore_yourself),
+        method<store_format>(Method::store_format),
+        method<load_format>(Method::load_format),
         method<destroy>(Method::delete_)),
     handlers(
         handler<alias>(Attr::alias),

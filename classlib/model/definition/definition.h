@@ -178,6 +178,12 @@ Status change_use_to_ordered(ColumnCall);
 Status mark_stacks(ColumnCall);
 Status export_to_class_var(ColumnCall);
 
+// persistence.cpp
+Status persist(ColumnCall);
+Status restore(ColumnCall);
+Status store_format(ColumnCall);
+Status load_format(ColumnCall);
+
 // checks.cpp
 /// After a message about its format: fails the run, or in the windows drops the format.
 void format_error(DefinitionData& column);
