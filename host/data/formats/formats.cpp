@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <list>
 
 #include "host/data/formats/built_in.h"
 #include "host/data/values.h"
@@ -73,6 +74,9 @@ const BuiltIn& numeric_format_of(FormatCode code) {
 class FormatLibraries {
  public:
   Result<FormatInfo> look_up(const std::string& name) {
+    for (const auto& [defined_name, format] : defined_) {
+      if (defined_name == name) return describe(name, format);
+    }
     std::vector<std::string> libraries = session().part<Libraries>().names();
     libraries.insert(libraries.begin(), "WORK");
     for (const std::string& library : libraries) {
@@ -87,7 +91,10 @@ class FormatLibraries {
     return index < in_use_.size() ? in_use_[index] : nullptr;
   }
 
- private:
+  void define(const std::string& name, UserFormat format) {
+    defined_.emplace_front(name, std::move(format));
+  }
+
   /// A file with a fault is logged and gives no formats.
   const UserFormats& formats_of(std::string_view library) {
     const auto file = *session().part<Libraries>().file_of(library, "formats", kDataSetExtension);
@@ -101,6 +108,7 @@ class FormatLibraries {
     return entry->second;
   }
 
+ private:
   FormatInfo describe(std::string_view name, const UserFormat& format) {
     const std::size_t index = std::ranges::find(in_use_, &format) - in_use_.begin();
     if (index == in_use_.size()) in_use_.push_back(&format);
@@ -111,6 +119,7 @@ class FormatLibraries {
   }
 
   std::map<std::filesystem::path, UserFormats> by_file_;
+  std::list<std::pair<std::string, UserFormat>> defined_;  // the newest first
   std::vector<const UserFormat*> in_use_;
 };
 
@@ -124,6 +133,23 @@ Result<FormatInfo> look_up(std::string_view written, FormatKind kind) {
   return FormatInfo{.reference = reference_of(found - kBuiltIns),
                     .default_width = informat ? 0 : found->default_width,
                     .type = found->write ? ValueType::numeric : ValueType::character};
+}
+
+FormatRange::Bound view_of(const std::optional<UserFormat::Value>& bound) {
+  if (!bound) return {};
+  return std::visit([](const auto& value) { return FormatRange::Bound{value}; }, *bound);
+}
+
+Result<std::vector<FormatRange>> definition_of(LibraryName library, std::string_view name,
+                                               MemberType type) {
+  const UserFormats& formats = session().part<FormatLibraries>().formats_of(library.view());
+  const auto found = formats.find(upper_case(stripped(name)));
+  if (found == formats.end() || found->first.starts_with('$') != (type == kTextFormatType))
+    return Status::no_such_format;
+  std::vector<FormatRange> ranges;
+  for (const UserFormat::Range& range : found->second.ranges())
+    ranges.push_back({view_of(range.start), view_of(range.end), range.label});
+  return ranges;
 }
 
 int size_in(std::string_view digits) {
@@ -187,15 +213,19 @@ const UserFormat* user_format_of(FormatCode code) {
   return session().part<FormatLibraries>().at(index - std::size(kBuiltIns));
 }
 
+void define_user_format(const std::string& name, UserFormat format) {
+  session().part<FormatLibraries>().define(name, std::move(format));
+}
+
 void install_formats(Session& host) {
+  host.provide(xfrdefn, definition_of);
   host.provide(zspltfm, split);
   host.provide(xfrname, look_up);
   host.provide(xpfs, format_number);
   host.provide(xpfc, format_text);
   host.provide(xfinput, read_number);
-  host.provide(xfxin, [](std::string_view text) {
-    return number_or_failure(parse_number(stripped(text)));
-  });
+  host.provide(
+      xfxin, [](std::string_view text) { return number_or_failure(parse_number(stripped(text))); });
 }
 
 }  // namespace vyx::host

@@ -9,4 +9,7 @@ namespace vyx::host {
 /// The user format behind a code; null for one of the host's own.
 const UserFormat* user_format_of(FormatCode code);
 
+/// Adds a format that is in no library. It hides every earlier one of its name, in upper case.
+void define_user_format(const std::string& name, UserFormat format);
+
 }  // namespace vyx::host
