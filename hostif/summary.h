@@ -72,8 +72,9 @@ enum class MeasureId : std::uint32_t {};
 class SummaryIndex {
  public:
   /// Without BY variables there is one BY group. An empty data set with BY variables has none.
+  /// Selecting one fails when COMPLETEROWS would make too many groups.
   virtual std::size_t by_group_count() const = 0;
-  virtual void select_by_group(std::size_t) = 0;
+  virtual Status select_by_group(std::size_t) = 0;
 
   /// An observation from which the BY values can be read.
   virtual Observation by_observation() const = 0;

@@ -1,0 +1,127 @@
+// Exact quantiles. Each observation takes a stretch as long as its weight on a line, and a
+// definition picks from the two at a point of that line; equal weights give the usual quantiles.
+#include "host/data/summary/distribution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "host/data/summary/moments.h"
+
+namespace vyx::host {
+namespace {
+
+/// The percent of a statistic that is one percentile, otherwise 0.
+int percent_of(Statistic which) {
+  using enum Statistic;
+  constexpr std::pair<Statistic, int> kPercents[] = {
+      {p1, 1},   {p5, 5},   {p10, 10}, {p20, 20}, {p25, 25},    {q1, 25},
+      {p30, 30}, {p40, 40}, {p50, 50}, {p60, 60}, {median, 50}, {p70, 70},
+      {p75, 75}, {q3, 75},  {p80, 80}, {p90, 90}, {p95, 95},    {p99, 99}};
+  for (const auto& [statistic, percent] : kPercents)
+    if (statistic == which) return percent;
+  return 0;
+}
+
+// Weights like 0.1 do not add up exactly: points this close, as a share of the line, are the same.
+constexpr double kFuzz = 1e-14;
+
+}  // namespace
+
+bool Distribution::gives(Statistic which) {
+  return which == Statistic::mode || which == Statistic::qrange || percent_of(which) > 0;
+}
+
+void Distribution::assign(std::span<const Observation> observations, std::span<const double> values,
+                          const Weighting& weighting) {
+  runs_.clear();
+  if (weighting.is_uniform()) {
+    std::vector<double> sorted;
+    sorted.reserve(observations.size());
+    for (const Observation observation : observations)
+      if (!is_missing(values[observation])) sorted.push_back(values[observation]);
+    std::ranges::sort(sorted);
+    for (const double value : sorted) append({value, 1, 1});
+  } else {
+    for (const Observation at : observations)
+      if (!is_missing(values[at]) && weighting.counts(at))
+        runs_.push_back({values[at], weighting.weight(at), weighting.frequency(at)});
+    std::ranges::sort(runs_, {}, [](const Run& run) { return std::pair{run.value, run.weight}; });
+  }
+
+  CompensatedSum weight;
+  weighted_count_ = 0;
+  for (const Run& run : runs_) {
+    weight.add(run.count * run.weight);
+    if (run.weight > 0) weighted_count_ += run.count;
+  }
+  total_weight_ = weight.value();
+}
+
+void Distribution::append(Run run) {
+  if (!runs_.empty() && runs_.back().value == run.value)
+    runs_.back().count += run.count;
+  else
+    runs_.push_back(run);
+}
+
+double Distribution::statistic(Statistic which, int definition) const {
+  if (which == Statistic::mode) return mode();
+  if (!(total_weight_ > 0)) return kMissing;
+  if (which == Statistic::qrange) return percentile(75, definition) - percentile(25, definition);
+  return percentile(percent_of(which), definition);
+}
+
+/// Before the first observation and behind the last, both values are that observation's.
+Distribution::Place Distribution::place_of(double weight_below) const {
+  const double fuzz = kFuzz * total_weight_;
+  CompensatedSum passed;
+  double rank = 0;
+  double previous = kMissing;
+  for (const auto& [value, weight, count] : runs_) {
+    if (weight == 0) continue;
+    const double within = std::max(weight_below - passed.value(), 0.0);
+    const double whole = std::floor((within + fuzz) / weight);
+    if (whole < count) {
+      const double rest = within - whole * weight;
+      const double beyond = rest <= fuzz                           ? 0
+                            : std::fabs(rest - weight / 2) <= fuzz ? 0.5
+                                                                   : rest / weight;
+      return {rank + whole, beyond, whole > 0 || rank == 0 ? value : previous, value};
+    }
+    passed.add(count * weight);
+    rank += count;
+    previous = value;
+  }
+  return {rank, 0, previous, previous};
+}
+
+double Distribution::percentile(int percent, int definition) const {
+  const double length = total_weight_ + (definition == 4 ? total_weight_ / weighted_count_ : 0);
+  const auto [rank, beyond, value, next_value] = place_of(length * percent / 100);
+  switch (definition) {
+    case 1:
+    case 4: return std::lerp(value, next_value, beyond);
+    case 2: return beyond < 0.5 || (beyond == 0.5 && std::fmod(rank, 2) == 0) ? value : next_value;
+    case 3: return beyond == 0 ? value : next_value;
+    default: return beyond == 0 ? std::midpoint(value, next_value) : next_value;
+  }
+}
+
+/// The lowest of the most frequent values. Weights do not make a value more frequent.
+double Distribution::mode() const {
+  double mode = kMissing, most = 0;
+  double current = kMissing, count = 0;
+  for (const Run& run : runs_) {
+    count = run.value == current ? count + run.count : run.count;
+    current = run.value;
+    if (count > most) {
+      most = count;
+      mode = current;
+    }
+  }
+  return mode;
+}
+
+}  // namespace vyx::host

@@ -1,0 +1,49 @@
+// One variable under one weighting, summarized over the cells of a crossing.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "host/data/summary/crossing.h"
+#include "host/data/summary/distribution.h"
+#include "host/data/summary/moments.h"
+
+namespace vyx::host {
+
+/// What a statistic is taken of.
+struct Analysis {
+  /// Without a variable every observation has the value 1, and so can be counted.
+  double value(Observation observation) const { return values.empty() ? 1 : values[observation]; }
+
+  double statistic(Statistic which, Observation observation) const;
+
+  std::span<const double> values;
+  Weighting weighting;
+  VarianceDivisor divisor;
+  int percentile_definition;
+};
+
+/// One pass over the observations gives the moments of every cell; those of a range are merged.
+class Tally {
+ public:
+  Tally(Crossing& crossing, const Analysis& analysis) : crossing_(crossing), analysis_(analysis) {}
+
+  const Crossing& crossing() const { return crossing_; }
+  double statistic(Statistic which, CellRange cells);
+
+ private:
+  Moments moments_of(CellRange cells);
+  const Distribution& distribution_of(CellRange cells);
+  void accumulate();
+
+  Crossing& crossing_;
+  Analysis analysis_;
+  std::vector<Moments> moments_;  // by cell, once they are needed
+
+  // The columns of a row ask for the same cells in turn, so the last values sorted are kept.
+  Distribution distribution_;
+  std::optional<CellRange> sorted_cells_;
+};
+
+}  // namespace vyx::host
