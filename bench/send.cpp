@@ -1,9 +1,7 @@
 // Measures a method send into the loaded class library against a C++ virtual call.
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "bench/timing.h"
 #include "host/kernel/session.h"
 #include "hostif/model/header.h"
 
@@ -25,35 +23,26 @@ T* opaque(T* pointer) {
   return pointer;
 }
 
-/// The best of several rounds, in nanoseconds for each call.
-template <class Call>
-double time_of(Call call) {
-  constexpr int kRounds = 15;
-  constexpr int kCalls = 5'000'000;
-  double best = 1e9;
-  for (int round = 0; round < kRounds; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int n = 0; n < kCalls; ++n) vyx::ignore(call());
-    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count() / kCalls);
-  }
-  return best;
-}
-
 }  // namespace
 
 int main() {
   using namespace vyx;
+  constexpr int kCalls = 5'000'000;
   host::Session session{[](std::string_view line) { fmt::print(stderr, "{}\n", line); }};
   const Header header = *session.manager().make<Header>(named(Attr::text, "Sales"));
   const auto list = *session.manager().make<HeaderList>();
   if (!header || !list) return 1;
   const Derived derived;
 
-  const double call = time_of([&] { return opaque<const Base>(&derived)->answer(); });
-  const double own = time_of([&] { return Header{opaque(header.raw())}.dummy_trim_header(); });
-  const double inherited = time_of([&] { return HeaderList{opaque(list.raw())}.index_of(header); });
+  const double call =
+      bench::time_of(kCalls, [&] { return opaque<const Base>(&derived)->answer(); });
+  const double own =
+      bench::time_of(kCalls, [&] { return Header{opaque(header.raw())}.dummy_trim_header(); });
+  const double inherited =
+      bench::time_of(kCalls, [&] { return HeaderList{opaque(list.raw())}.index_of(header); });
   fmt::print("virtual call                     {:5.2f} ns\n", call);
-  fmt::print("send                             {:5.2f} ns  {:.1f} times (at most 5)\n", own, own / call);
-  fmt::print("send with items, two classes up  {:5.2f} ns  {:.1f} times\n", inherited, inherited / call);
+  fmt::print("send                             {:5.2f} ns  {:.1f} times (at most 5)\n", own,
+             own / call);
+  fmt::print("send with items, two classes up  {:5.2f} ns  {:.1f} times\n", inherited,
+             inherited / call);
 }

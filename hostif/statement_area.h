@@ -22,14 +22,14 @@ enum class ProcedureValue : std::int16_t {
   page_size = 4,
   freq = 5,    // variable
   weight = 6,  // variable
-  report = 7,  // record<EntryName>
+  report = 7,  // record<StoredReportName>
   split = 8,   // text
   panels = 9,
   panel_space = 10,
   line_format = 11,      // record<FormatValue>, of the LINE item being parsed
   help_library = 12,     // text
   help_catalog = 13,     // text
-  outrept = 14,          // record<EntryName>
+  outrept = 14,          // record<StoredReportName>
   profile_library = 15,  // text
   profile_catalog = 16,  // text
   column_width = 17,
@@ -115,11 +115,11 @@ struct FormatValue {
 };
 
 /// The name of a stored report. A name without a dot stands in `catalog`.
-struct EntryName {
+struct StoredReportName {
   MemberName library, catalog, entry, type;
   MemberName read, protect;
 };
-static_assert(sizeof(EntryName) == 204);
+static_assert(sizeof(StoredReportName) == 204);
 
 /// A number as an int: truncated, and held within the range of that type.
 inline int to_int(double number) {

@@ -11,7 +11,7 @@
 namespace vyx {
 
 /// The first three are those of ValueType. A variable is `unknown` until its use tells.
-enum class SymbolType : std::int32_t { unknown, numeric, character, label, array };
+enum class SymbolType : std::int32_t { unknown, numeric, character, label };
 
 /// The sets of names in which a symbol is entered and looked up. One name may be in each.
 enum class SymbolMask : std::uint32_t { variables = 0x3C7E1, others = 0x80E, labels = 0x1000 };

@@ -19,6 +19,7 @@ struct DataSet {
   // An input has the one, an output the other.
   std::optional<host::Table> table;
   std::optional<host::CsvWriter> writer;
+  std::string where;  // the expression of WHERE=, which a WHERE command narrows further
 };
 
 }  // namespace vyx

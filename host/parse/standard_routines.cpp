@@ -35,7 +35,7 @@ bool refuse_passwords() {
   const StatementArea& area = statements().procedure_area;
   bool given = false;
   for (const ProcedureValue stored_report : {ProcedureValue::report, ProcedureValue::outrept}) {
-    if (auto* name = area[stored_report].record<EntryName>()) {
+    if (auto* name = area[stored_report].record<StoredReportName>()) {
       given |= !std::exchange(name->read, {}).empty();
       given |= !std::exchange(name->protect, {}).empty();
     }
@@ -84,10 +84,11 @@ bool store_format(const Token& token, Action action) {
   if (failed(found) || token.text.find('.') == std::string_view::npos) {
     return refuse(Msg::unknown_format, token.text);
   }
-  if (std::max(parts.width, parts.decimals) > kWidest) return refuse(Msg::format_too_wide, token.text);
+  if (std::max(parts.width, parts.decimals) > kWidest)
+    return refuse(Msg::format_too_wide, token.text);
   FormatValue& format = statements().format;
-  format = {static_cast<std::int16_t>(std::max(parts.width, 0)), static_cast<std::int16_t>(std::max(parts.decimals, 0)),
-            found.value.reference};
+  format = {static_cast<std::int16_t>(std::max(parts.width, 0)),
+            static_cast<std::int16_t>(std::max(parts.decimals, 0)), found.value.reference};
   slot(action.argument(0)) = {.given = true, .address = &format};
   return true;
 }
@@ -109,17 +110,10 @@ bool value_list(const Token& token, Action action) {
   enum class Part { from = 1, last, step, end };
   ValueRange& range = statements().range;
   switch (action.argument<Part>()) {
-    case Part::from:
-      range = {token.number, token.number};
-      return true;
-    case Part::last:
-      range.last = token.number;
-      return true;
-    case Part::step:
-      range.step = token.number;
-      return true;
-    case Part::end:
-      return add_range(token);
+    case Part::from: range = {token.number, token.number}; return true;
+    case Part::last: range.last = token.number; return true;
+    case Part::step: range.step = token.number; return true;
+    case Part::end: return add_range(token);
   }
   return refuse_at(token, Msg::step_must_be_number);
 }
@@ -147,18 +141,12 @@ void note(Action action) {
   ParseState& state = parse_state();
   switch (static_cast<StatementRoutine>(action.routine)) {
     case begin_procedure:
-    case use_procedure_area:
-      state.current_area = state.procedure_area;
-      return;
-    case begin_statement:
-      return host::begin_statement();
+    case use_procedure_area: state.current_area = state.procedure_area; return;
+    case begin_statement: return host::begin_statement();
     case flag:
-    case switch_flag:
-      return state.current_area->set(action.argument<ProcedureFlag>());
-    case select_slot:
-      return host::select_slot(action);
-    case by:
-      return by_clause(action);
+    case switch_flag: return state.current_area->set(action.argument<ProcedureFlag>());
+    case select_slot: return host::select_slot(action);
+    case by: return by_clause(action);
     case choose:  // (slot, value)
       return store_number(slot(action.argument(0)), action.argument(1));
     default:  // There is no default data set, and the tokenizer needs no telling what comes next.
@@ -168,31 +156,18 @@ void note(Action action) {
 
 bool run(const Token& token, Action action) {
   switch (static_cast<StatementRoutine>(action.routine)) {
-    case StatementRoutine::end_statement:
-      return refuse_passwords();
-    case StatementRoutine::store:
-      return store(token, action);
-    case StatementRoutine::variable_name:
-      return take_variable_name(token);
-    case StatementRoutine::variables:
-      return add_variables(action);
-    case StatementRoutine::format:
-      return store_format(token, action);
-    case StatementRoutine::data_set_name:
-      return take_data_set_name(token);
-    case StatementRoutine::data_set:
-      return store_data_set(action);
-    case StatementRoutine::data_set_options:
-      return read_data_set_options(token, action);
-    case StatementRoutine::value_list:
-      return value_list(token, action);
-    case StatementRoutine::check_range:
-      return check_range(token, action);
-    case StatementRoutine::catalog_name:
-      return store_catalog_name(token, action);
-    default:
-      note(action);
-      return true;
+    case StatementRoutine::end_statement: return refuse_passwords();
+    case StatementRoutine::store: return store(token, action);
+    case StatementRoutine::variable_name: return take_variable_name(token);
+    case StatementRoutine::variables: return add_variables(action);
+    case StatementRoutine::format: return store_format(token, action);
+    case StatementRoutine::data_set_name: return take_data_set_name(token);
+    case StatementRoutine::data_set: return store_data_set(action);
+    case StatementRoutine::data_set_options: return read_data_set_options(token, action);
+    case StatementRoutine::value_list: return value_list(token, action);
+    case StatementRoutine::check_range: return check_range(token, action);
+    case StatementRoutine::catalog_name: return store_catalog_name(token, action);
+    default: note(action); return true;
   }
 }
 

@@ -22,7 +22,7 @@ void close_source() {
   StatementArea& area = statements().procedure_area;
   if (area.data_set()) ignore(xoclose(area.take_data_set(), Closing::discard));
   for (const ProcedureValue stored_report : {ProcedureValue::report, ProcedureValue::outrept}) {
-    auto* name = area[stored_report].record<EntryName>();
+    auto* name = area[stored_report].record<StoredReportName>();
     control_block().statement_pool->free(name);
   }
   reset(statements());

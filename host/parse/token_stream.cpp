@@ -78,7 +78,8 @@ TokenStream::Scanned TokenStream::scan(const SourceSpan& rest) const {
   const auto text = std::string_view{rest.source->text}.substr(0, rest.end);
   const std::size_t start = host::skip_blanks(text, rest.begin);
   // The end of the input lies right behind the last token, where something is missing.
-  if (start == text.size()) return {{.source = rest.source.get(), .offset = rest.begin}, rest.begin};
+  if (start == text.size())
+    return {{.source = rest.source.get(), .offset = rest.begin}, rest.begin};
 
   Token token = host::scan_token(text.substr(start));
   const std::size_t end = start + token.text.size();
@@ -142,10 +143,18 @@ void TokenStream::split_current() {
   from.rest.begin = from.current.offset + 1;
 }
 
+void TokenStream::imply_word(std::string_view word) {
+  Token token = peek();
+  token.kind = TokenKind::name;
+  token.text = word;
+  input().current = token;
+}
+
 StatementStart TokenStream::start_statement() {
   label = {};
   next();
-  if (options.contains(TokenOption::labels) && current().kind == TokenKind::name && peek().is(":")) {
+  if (options.contains(TokenOption::labels) && current().kind == TokenKind::name &&
+      peek().is(":")) {
     label = current().text;
     next();
     next();

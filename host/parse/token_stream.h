@@ -39,6 +39,9 @@ class TokenStream {
   /// Leaves only the first character of the current token in it; the rest is read again.
   void split_current();
 
+  /// Makes a word current that does not stand in the text.
+  void imply_word(std::string_view word);
+
   StatementStart start_statement();
   void drop_statement();
   void capture_into(std::string* text);

@@ -5,16 +5,15 @@
 #include <span>
 #include <string_view>
 
-#include "hostif/messages.h"
-#include "hostif/service.h"
+#include "hostif/services/supervisor.h"
 #include "hostif/symbol.h"
 
 namespace vyx {
 
 struct CodeQueue;
-struct ParseBlock;
+struct ParseTableBlock;
 struct Token;
-struct TokenAnchor;
+class TokenStream;
 
 inline constexpr VectorId kCompilerVector{Vector::compiler, 5};
 inline constexpr std::string_view kCompilerImage = "VYXDSA  ";
@@ -39,8 +38,8 @@ union CodeOperand {
 /// One record of intermediate code.
 struct CodeRecord {
   Operation operation;
-  std::uint16_t spare = 0;
-  std::uint32_t place = 0;  // the compiler's note of where in the source it came from
+  std::uint16_t modifier = 0;  // these two are for the compiler's own operations
+  std::uint32_t place = 0;
   CodeOperand first{}, second{}, third{};
 };
 static_assert(sizeof(CodeRecord) == 32);
@@ -50,8 +49,7 @@ enum class RunCode : std::int32_t {
   done = 0,
   not_run = 1,
   subscript_out_of_range = 12,
-  no_when_applies = 13,
-  bad_loop_control = 220,
+  bad_loop_control = 13,
 };
 inline constexpr int kLastQuietRunCode = 10;
 inline constexpr int kMessageRunCodes = 20;
@@ -71,6 +69,16 @@ struct ExecutorState {
   std::int32_t error_count = 0;
   std::int32_t error_limit = 0;
   bool suppress = false;  // the limit is reached
+
+  /// Logs a note for each condition of the last run, and clears it.
+  void report_conditions() {
+    constexpr Msg kNotes[kConditions] = {Msg::division_by_zero, Msg::invalid_argument,
+                                         Msg::invalid_text, Msg::overflow};
+    for (int i = 0; i < kConditions; ++i) {
+      if (!conditions[i].empty()) log_message(kNotes[i], std::exchange(conditions[i], {}));
+    }
+    has_conditions = false;
+  }
 };
 
 /// A bound program.
@@ -84,7 +92,7 @@ using CompoundRoutine = Status(const Token&);
 /// A compiler workspace. The one that is compiling is `procedure().compiler`.
 struct CompilerState {
   Task* log = nullptr;
-  TokenAnchor* anchor = nullptr;
+  TokenStream* anchor = nullptr;
   std::string_view phase;
   bool error = false;
   Symbol* symbols = nullptr;  // the chain of all that have a name
@@ -100,6 +108,7 @@ struct CompilerState {
   std::int32_t seen_count = 0;
   std::array<Symbol*, 4> seen{};
 
+  bool native_code = false;  // the CODEGEN option; the stand-in has one executor for both
   GeneratedCode* code = nullptr;
   ExecutorState executor;
 
@@ -157,7 +166,7 @@ inline constexpr CompilerService<22, std::span<const CodeRecord>(CodeQueue*)> ds
 /// Appends records.
 inline constexpr CompilerService<23, void(CodeQueue*, std::span<const CodeRecord>)> dsqwqpg;
 
-/// Closes a queue to further records.
+/// Closes a queue that is complete, which gives back its spare room.
 inline constexpr CompilerService<24, void(CodeQueue*)> dsqgenc;
 
 // The executor's errors.
@@ -175,7 +184,7 @@ template <int kSlot, class Signature>
 using StatementService = Service<Vector::compiler_statements, kSlot, Signature>;
 
 /// Gives the compiler the block of its grammar.
-inline constexpr StatementService<1, void(CompilerState&, ParseBlock*)> dscinit;
+inline constexpr StatementService<1, void(CompilerState&, ParseTableBlock&)> dscinit;
 
 /// Makes the compiler ready for the first statement of a block, with no group open.
 inline constexpr StatementService<2, void(CompilerState&)> dsccini;
@@ -183,13 +192,14 @@ inline constexpr StatementService<2, void(CompilerState&)> dsccini;
 /// Compiles the statement at which the tokenizer stands. False after an error, which is logged.
 inline constexpr StatementService<3, bool(CompilerState&)> dsccomp;
 
-/// Counts a statement that the compiler did not see, so that it can stand after THEN or ELSE.
-inline constexpr StatementService<4, void(CompilerState&)> dscskip;
+/// Counts a statement that the compiler did not see. When it stands under a condition or in a loop,
+/// the answer is its place in the source; otherwise it is empty.
+inline constexpr StatementService<4, std::string_view(CompilerState&)> dscskip;
 
 /// Ends the flow of a block's statements.
 inline constexpr StatementService<5, void(CompilerState&)> dscres;
 
-/// Ends the compilation. False when a group is still open.
+/// Ends the compilation and lets go of the grammar's block. False when a group is still open.
 inline constexpr StatementService<6, bool(CompilerState&)> dscterm;
 
 // From the generation queue to a program.

@@ -72,7 +72,8 @@ struct Variable {
   std::string_view format() const { return text(format_text, format_length); }
   std::string_view informat() const { return text(informat_text, informat_length); }
 
-  void* spare_1[3] = {};
+  const Variable* next = nullptr;  // in a chain of descriptors
+  void* spare_1[2] = {};
   std::int16_t format_width = 0;  // of a character variable: the columns of its widest value
   std::int16_t format_decimals = 0;
   std::int16_t informat_width = 0;
@@ -143,6 +144,14 @@ inline constexpr DataSetService<20, VariableValues(const DataSet*, int variable)
 /// only those that it passed. An empty filter passes all; a failure leaves the earlier choice.
 using RowFilter = std::function<Result<bool>(Observation)>;
 inline constexpr DataSetService<21, Status(DataSet*, const RowFilter&)> xofiltr;
+
+/// Filters by a WHERE expression, as `xofiltr` does; a blank one passes all. An expression with
+/// errors, which are logged, fails with `bad_where`.
+inline constexpr DataSetService<25, Status(DataSet*, std::string_view expression)> xowhere;
+
+/// Carries out the WHERE command that is current. Its expression narrows what `xowhere` chose, in
+/// place of the last command's; none, or CLEAR, takes that back. Fails as `xowhere` does.
+inline constexpr DataSetService<26, Status(DataSet*)> xowhcmd;
 
 /// Shows only the first so many of the observations that pass the filter; 0 shows them all.
 inline constexpr DataSetService<22, void(DataSet*, std::int64_t)> xolimit;

@@ -128,7 +128,7 @@ Status parse_style(Call<ParserData> call) {
   Context context;
   context.enter();
   Finally cleanup{[&] {
-    auto* stray_name = context.own.slots.front().record<EntryName>();
+    auto* stray_name = context.own.slots.front().record<StoredReportName>();
     control_block().statement_pool->free(stray_name);
     context.leave();
     xtrakdp(stream);

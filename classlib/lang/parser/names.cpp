@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kLongestEntryPart = 8;
 constexpr std::size_t kLongestCompoundName = 131;
 
-Status split_entry_name(const Step& step, EntryName& name) {
+Status split_entry_name(const Step& step, StoredReportName& name) {
   const std::vector<std::string> parts = znamdiv(step.token.text);
   MemberName* const fields[] = {&name.library, &name.catalog, &name.entry, &name.type};
   std::size_t next = parts.size() == 1 ? 1 : 0;  // a name without a dot goes to the catalog part
@@ -32,18 +32,16 @@ Result<std::string> Step::name() const {
 Status zscreen(const Step& step) {
   enum class Part { name = 1, read, protect };
   ValueSlot& slot = step.state.current_area->slots[step.state.current_slot];
-  if (!slot) slot = {.given = true, .address = TRY(control_block().statement_pool->make<EntryName>())};
-  EntryName& name = *slot.record<EntryName>();
+  if (!slot)
+    slot = {.given = true,
+            .address = TRY(control_block().statement_pool->make<StoredReportName>())};
+  StoredReportName& name = *slot.record<StoredReportName>();
   switch (step.argument<Part>()) {
     case Part::name:
       name = {.read = name.read, .protect = name.protect};
       return split_entry_name(step, name);
-    case Part::read:
-      name.read = MemberName{step.keyword()};
-      return Status::ok;
-    case Part::protect:
-      name.protect = MemberName{step.keyword()};
-      return Status::ok;
+    case Part::read: name.read = MemberName{step.keyword()}; return Status::ok;
+    case Part::protect: name.protect = MemberName{step.keyword()}; return Status::ok;
   }
   return step.refuse(Msg::name_part_too_long);
 }
@@ -59,12 +57,15 @@ Status compnd(const Token& token) {
   std::string name{token.text};
   if (parts.size() == 2 && parts[0].size() <= kNameLength) {
     name = parts[0] + '.' + parts[1];
-    const StatisticNames statistics = static_cast<ParserData*>(parse_state().parser)->statistic_names;
-    if (masked(statistics.number(parts[1]).status) == Status::not_found) refuse(Msg::not_a_statistic);
+    const StatisticNames statistics =
+        static_cast<ParserData*>(parse_state().parser)->statistic_names;
+    if (masked(statistics.number(parts[1]).status) == Status::not_found)
+      refuse(Msg::not_a_statistic);
   } else {
     refuse(Msg::bad_compound_name);
   }
-  Symbol* symbol = dssent(compiler, name.substr(0, kLongestCompoundName), SymbolMask::variables, Lookup::enter);
+  Symbol* symbol =
+      dssent(compiler, name.substr(0, kLongestCompoundName), SymbolMask::variables, Lookup::enter);
   compiler.add_seen(symbol);
   dsssee(*symbol, true);
   return Status::ok;

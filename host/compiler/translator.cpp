@@ -1,0 +1,407 @@
+// From the numbered actions of the compute-block grammar to the parts of the translator.
+#include "host/compiler/translator.h"
+
+#include "hostif/services/parsing.h"
+
+namespace vyx::host {
+namespace {
+
+using enum SymbolType;
+
+/// A routine that is not named here belongs to a statement that cannot be compiled.
+enum class BlockRoutine : std::int16_t {
+  end_after_token = 6,
+  expectation = 7,
+  modes = 8,
+  context = 9,
+  take_token = 11,
+  type_or_length = 15,
+  variable_list = 16,
+  constant_list = 17,
+  target = 18,
+  format = 19,
+  format_modifier = 20,
+  token_role = 22,
+  logical = 25,
+  arithmetic = 26,
+  concatenation = 27,
+  unary = 28,
+  assignment = 29,
+  comparison = 30,
+  transfer = 31,
+  condition = 32,
+  label = 33,
+  bracket = 34,
+  sum_statement = 36,
+  substring = 37,
+  conversion = 38,
+  do_statement = 40,
+  loop_start = 41,
+  loop_control = 42,
+  end_do_statement = 43,
+  end_group = 44,
+  selection = 45,
+  length_statement = 51,
+  array = 54,
+};
+
+/// An action's first two arguments as one number, to switch on.
+constexpr int pair(int first, int second) { return first * 16 + second; }
+int pair_of(Action action) { return pair(action.argument(0), action.argument(1)); }
+
+/// The grammar numbers types as the symbols do.
+SymbolType type_argument(Action action) { return action.argument<SymbolType>(1); }
+
+constexpr int kElse = 3;  // of `condition`
+
+Translator& translator_of(ParseTableBlock& block) {
+  return *static_cast<Translator*>(block.context);
+}
+
+}  // namespace
+
+Translator::Translator(Workspace& workspace, ParseTableBlock& block)
+    : block_(block), emitter_(workspace, block) {
+  block.context = this;
+  block.anchor = workspace.anchor;
+  block.token_routine = [](ParseTableBlock& own, const Token& token) {
+    return translator_of(own).classify(token);
+  };
+  block.semantic_routine = [](ParseTableBlock& own, const Token& token, Action action) {
+    translator_of(own).act(token, action);
+    return Status::ok;
+  };
+}
+
+bool Translator::compile_statement() {
+  const std::size_t first_record = emitter_.code().size();
+  emitter_.begin_statement(xttkcur(block_.anchor));
+  expressions_.clear();
+  constants_.take();
+  in_constant_list_ = in_declaration_ = false;
+
+  ParseState state;
+  const bool compiled = xsproc(block_, state, 0) == Status::ok;
+  flow_.end_statement(!compiled);
+  // The records of a faulty statement may lack operands; nothing later must see them.
+  if (!compiled && emitter_.code().size() > first_record) emitter_.code().resize(first_record);
+  return compiled;
+}
+
+std::string_view Translator::skip_statement() {
+  flow_.settle();
+  emitter_.begin_statement(xttkcur(block_.anchor));
+  const bool conditional = flow_.is_conditional();
+  flow_.end_statement(false);
+  return conditional ? emitter_.workspace.place(emitter_.place()) : std::string_view{};
+}
+
+TokenKind Translator::classify(const Token& token) const {
+  if (in_constant_list_) {
+    const Token next = xttkpk(block_.anchor);
+    if (token.kind == TokenKind::integer && next.text == "*") return TokenKind::iterator;
+    if (is_sign(token) && is_numeric_constant(next)) return next.kind;
+  }
+  if (token.at_end() && ends_with_input_) return TokenKind::statement_end;
+  return token.kind;
+}
+
+void Translator::act(const Token& token, Action action) {
+  using enum BlockRoutine;
+  const auto routine = static_cast<BlockRoutine>(action.routine);
+  const int first = action.argument();
+  if (routine != context && !(routine == condition && first == kElse)) flow_.settle();
+
+  constexpr Op kArithmetic[] = {Op::add, Op::subtract, Op::multiply, Op::divide};
+  constexpr int kWholeExpression = pair(4, 1);
+  // clang-format off
+  switch (routine) {
+    case expectation:
+    case token_role:
+    case target:           return;
+    case end_after_token:  block_.status |= kEndsAfterToken; return;
+    case context:          if (pair_of(action) == kWholeExpression) expression_start_ = emitter_.code().size(); return;
+    case modes:            return set_modes(action);
+    case take_token:       return this->take_token(token, action);
+    case type_or_length:   return this->type_or_length(token, action);
+    case variable_list:    return this->variable_list(action);
+    case constant_list:    return this->constant_list(token, action);
+    case format:           return this->format(token, action);
+    case format_modifier:  return this->format_modifier(action);
+    case logical:          return expressions_.apply(first == 0 ? Op::or_ : Op::and_);
+    case arithmetic:       return expressions_.apply(kArithmetic[first]);
+    case concatenation:    return expressions_.apply(Op::concatenate, character);
+    case unary:            return this->unary(action);
+    case comparison:       return this->comparison(action);
+    case bracket:          return this->bracket(token, action);
+    case substring:        if (first == 1) expressions_.close(); return;
+    case conversion:       return expressions_.convert();
+    case assignment:       return expressions_.assign();
+    case sum_statement:    return expressions_.accumulate();
+    case transfer:         return this->transfer(token, action);
+    case condition:        return this->condition(action);
+    case BlockRoutine::label: return flow_.label(name_of(names_.last()));
+    case do_statement:     return first == 3 ? flow_.begin_do() : first == 1 ? flow_.begin_range() : void();
+    case loop_start:       return first == 1 ? flow_.loop().set_index(names_.variable(names_.last()))
+                                             : flow_.loop().set_start(expressions_.pop());
+    case loop_control:     return this->loop_control(token, action);
+    case end_do_statement: return flow_.end_do_statement();
+    case end_group:        return flow_.end_group();
+    case selection:        return this->selection(action);
+    case length_statement: return declarations_.apply_length(expressions_.pop_all());
+    case array:            return this->array(token, action);
+  }
+  // clang-format on
+  refuse_statement();
+}
+
+void Translator::refuse_statement() {
+  const Token& word = emitter_.first_token();
+  emitter_.fail(word, Msg::statement_refused, upper_case(word.text));
+}
+
+/// The arguments are pairs of a mode and its new value.
+void Translator::set_modes(Action action) {
+  constexpr int kDeclaration = 20, kConstantList = 108;
+  for (std::size_t i = 0; i < action.arguments.size(); i += 2) {
+    if (action.argument(i) == kDeclaration) in_declaration_ = action.argument(i + 1);
+    if (action.argument(i) == kConstantList) in_constant_list_ = action.argument(i + 1);
+  }
+}
+
+void Translator::take_token(const Token& token, Action action) {
+  enum : int {
+    name = pair(0, 0),
+    name_as_value = pair(0, 1),
+    listed_constant = pair(1, 0),
+    constant = pair(1, 1),
+    dotted_name = pair(2, 1),
+    class_name = pair(4, 1),
+    dotted_class_name = pair(4, 2),
+    bit_string = pair(5, 0),
+  };
+  switch (pair_of(action)) {
+    case name: return names_.take(token);
+    case name_as_value: return expressions_.push_name();
+    case listed_constant:
+      if (in_constant_list_) constants_.add(token);
+      return;
+    case constant:
+      if (in_declaration_) return declarations_.set_index(names_.variable(token));
+      return expressions_.push(constant_of(emitter_.workspace, token));
+    case dotted_name:
+      if (xttkpk(block_.anchor).text != "(") return expressions_.push(names_.variable(token));
+      [[fallthrough]];
+    case class_name:
+    case dotted_class_name: return emitter_.fail(token, Msg::object_not_supported, token.text);
+    case bit_string: return emitter_.fail(token, Msg::not_supported, token.text);
+  }
+}
+
+void Translator::type_or_length(const Token& token, Action action) {
+  enum : int { no_type = 1, dollar = 2, length = 3 };
+  constexpr int kVarying = 8;
+  if (action.argument() != length) {
+    declarations_.set_type(action.argument() == dollar ? character : unknown);
+  } else if (action.argument(1) == kVarying) {
+    emitter_.fail(token, Msg::not_supported, "VARCHAR");
+  } else {
+    declarations_.set_length(type_argument(action), token);
+  }
+}
+
+void Translator::variable_list(Action action) {
+  using enum Names::ListForm;
+  enum : int { begin, special, by_number, by_type_and_place, by_place, end, by_prefix = 8 };
+  constexpr int kEitherType = 3;
+  switch (action.argument()) {
+    case begin: return names_.begin_item();
+    case special:
+      return names_.set_form(all,
+                             action.argument(1) == kEitherType ? unknown : type_argument(action));
+    case by_number: return names_.set_form(numbered);
+    case by_type_and_place:
+    case by_place: return names_.set_form(positional, type_argument(action));
+    case by_prefix: return names_.set_form(prefix);
+    case end:
+      for (const Value& variable : names_.end_item()) expressions_.push(variable);
+      return names_.begin_item();
+  }
+}
+
+void Translator::constant_list(const Token& token, Action action) {
+  enum : int { begin_item, end_item, after_last_of_range, at_last_of_range };
+  switch (action.argument()) {
+    case begin_item: return constants_.begin_item(action.argument(1) == 0 ? token.number : 1);
+    case end_item: return constants_.end_item(token);
+    case at_last_of_range: constants_.add(token); [[fallthrough]];
+    case after_last_of_range: return constants_.make_range();
+  }
+}
+
+void Translator::format(const Token& token, Action action) {
+  enum : int { begin_format = pair(0, 1), begin_informat = pair(0, 2) };
+  switch (pair_of(action)) {
+    case begin_format: return expressions_.begin_conversion(FormatKind::format);
+    case begin_informat: return expressions_.begin_conversion(FormatKind::informat);
+    default: return expressions_.set_format(token);
+  }
+}
+
+void Translator::format_modifier(Action action) {
+  constexpr Justify kSuffixes[] = {Justify::right, Justify::left, Justify::center};
+  if (const auto modifier = action.argument<std::size_t>(); modifier <= std::size(kSuffixes)) {
+    expressions_.conversion().justify = kSuffixes[modifier - 1];
+  } else {
+    expressions_.conversion().quiet = true;
+  }
+}
+
+void Translator::unary(Action action) {
+  enum : int { begin = 1, operator_, end };
+  constexpr Op kOperators[] = {Op::negate, Op::assign,  Op::not_,
+                               Op::power,  Op::minimum, Op::maximum};
+  switch (action.argument()) {
+    case begin: return expressions_.begin_unary();
+    case operator_: return expressions_.defer(kOperators[std::abs(action.argument(1)) - 1]);
+    case end: return expressions_.end_unary();
+  }
+}
+
+void Translator::comparison(Action action) {
+  enum : int { negation, relation, begin, end };
+  enum : int { in = 7, not_in, colon, complete };
+  constexpr std::uint16_t kRelations[] = {
+      kLess, kLess | kEqual, kEqual, kLess | kGreater, kGreater | kEqual, kGreater};
+  const int which = action.argument(1);
+  switch (action.argument()) {
+    case negation: return expressions_.set_negated(which == 1);
+    case relation:
+      if (which == complete) return expressions_.compare();
+      if (which == in || which == not_in) return expressions_.set_membership(which == not_in);
+      return expressions_.add_to_relation(which == colon ? std::uint16_t{kByPrefix}
+                                                         : kRelations[which - 1]);
+    case begin: return expressions_.begin_chain();
+    case end: return expressions_.end_chain();
+  }
+}
+
+void Translator::transfer(const Token& token, Action action) {
+  enum : int {
+    go_to = pair(3, 1),
+    return_ = pair(4, 0),
+    continue_ = pair(6, 0),
+    leave = pair(7, 0),
+  };
+  switch (pair_of(action)) {
+    case go_to: return flow_.go_to(name_of(token));
+    case return_: return emitter_.emit(Op::return_);
+    case continue_: return flow_.continue_();
+    case leave: return flow_.leave();
+    default: return refuse_statement();
+  }
+}
+
+void Translator::condition(Action action) {
+  enum : int { subsetting = pair(1, 0), then = pair(2, 0), else_ = pair(kElse, 0) };
+  switch (pair_of(action)) {
+    case subsetting: return flow_.subsetting_if(expressions_.pop(numeric));
+    case then: return flow_.then(expressions_.pop(numeric));
+    case else_: return flow_.else_();
+  }
+}
+
+void Translator::bracket(const Token& token, Action action) {
+  enum : int { open = 1, argument, close };
+  enum : int { call_routine = 3, empty = 2, star = 4 };
+  const int which = action.argument(1);
+  switch (action.argument()) {
+    case open:
+      if (which != call_routine) return expressions_.open(static_cast<Expressions::Bracket>(which));
+      return emitter_.fail(names_.last(), Msg::call_not_supported, upper_case(names_.last().text));
+    case argument:
+      if (which == empty) emitter_.fail(token, Msg::empty_argument);
+      if (which == star && expressions_.is_open()) expressions_.take_all_elements();
+      return;
+    case close: return expressions_.close();
+  }
+}
+
+void Translator::loop_control(const Token& token, Action action) {
+  enum : int { to = 1, by, while_, until, over = 6 };
+  switch (action.argument()) {
+    case to: return flow_.loop().set_stop(expressions_.pop());
+    case by: return flow_.loop().set_step(expressions_.pop());
+    case while_:
+    case until:
+      return flow_.loop().set_condition(action.argument() == while_, expressions_.pop(numeric),
+                                        expression_start_);
+    case over: return loop_over(token);
+  }
+}
+
+void Translator::loop_over(const Token& token) {
+  Array* walked = names_.find_array(token);
+  if (!walked) return emitter_.fail(token, Msg::not_an_array, token.text);
+  if (walked->bounds.size() != 1) {
+    return emitter_.fail(token, Msg::subscript_count, walked->name, walked->bounds.size());
+  }
+  if (!walked->index) walked->index = names_.variable(kDefaultIndex, token).operand;
+  Workspace& workspace = emitter_.workspace;
+  flow_.loop().set_index({walked->index, token});
+  flow_.loop().set_start({workspace.constant(walked->bounds[0].lower), token});
+  flow_.loop().set_stop({workspace.constant(walked->bounds[0].upper), token});
+}
+
+void Translator::selection(Action action) {
+  enum : int {
+    select = pair(0, 0),
+    selector = pair(1, 1),
+    when = pair(2, 1),
+    when_value = pair(2, 2),
+    end_when = pair(2, 3),
+    otherwise = pair(3, 0),
+  };
+  switch (pair_of(action)) {
+    case select: return flow_.begin_select();
+    case selector: return flow_.set_selector(expressions_.pop());
+    case when: return flow_.begin_when();
+    case when_value: return flow_.add_when_value(expressions_.pop());
+    case end_when: return flow_.end_when();
+    case otherwise: return flow_.otherwise();
+  }
+}
+
+/// The values of IN are an array to the grammar too.
+void Translator::array(const Token& token, Action action) {
+  using enum Declarations::Elements;
+  enum : int {
+    name = pair(1, 0),
+    bound = pair(2, 1),
+    upper_bound_alone = pair(2, 2),
+    after_variables = pair(3, 1),
+    after_temporary = pair(3, 2),
+    without_variables = pair(3, 3),
+    after_variables_without_bounds = pair(4, 0),
+    after_members = pair(4, 1),
+    after_initial_values = pair(5, 0),
+    without_index = pair(6, 1),
+    members_of_array = pair(7, 0),
+  };
+  switch (pair_of(action)) {
+    case name: return declarations_.begin_array(token);
+    case bound: return declarations_.add_bound(token);
+    case upper_bound_alone: return declarations_.start_at_one();
+    case without_index: return declarations_.set_index(names_.variable(kDefaultIndex, token));
+    case after_variables:
+    case after_variables_without_bounds:
+      return declarations_.set_elements(listed, expressions_.pop_all());
+    case after_temporary: return declarations_.set_elements(temporary, {});
+    case without_variables: return declarations_.set_elements(numbered, {});
+    case after_initial_values: return declarations_.set_initial_values(constants_.take());
+    case after_members: return expressions_.set_members(constants_.take());
+    case members_of_array: return expressions_.set_members(token);
+  }
+}
+
+}  // namespace vyx::host
