@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "hostif/display_text.h"
+
 namespace vyx::classlib {
 namespace {
 
@@ -13,6 +15,14 @@ std::size_t room(const ListingLine& line) { return line.target.width - line.buff
 
 void append(ListingLine& line, std::string_view text) {
   line.buffer.length += text.copy(&line.buffer.text[line.buffer.length], text.size());
+}
+
+/// A line ends with a whole character, and not with a quote: that would part it from its double or
+/// from its suffix, and the text would not parse back.
+std::string_view first_line_of(std::string_view piece, int width) {
+  const std::string_view whole_characters = cut_to_bytes(piece, width);
+  const std::size_t end = whole_characters.find_last_not_of("'\"") + 1;
+  return piece.substr(0, end > 0 ? end : width);
 }
 
 }  // namespace
@@ -35,10 +45,11 @@ int writeln(ListingLine& line) {
 
 void writeln(ListingLine& line, std::string_view piece) {
   if (piece.size() > room(line)) writeln(line);
-  for (const std::size_t width = line.target.width; piece.size() > width;
-       piece.remove_prefix(width)) {
-    append(line, piece.substr(0, width));
+  while (std::ssize(piece) > line.target.width) {
+    const std::string_view start = first_line_of(piece, line.target.width);
+    append(line, start);
     writeln(line);
+    piece.remove_prefix(start.size());
   }
   append(line, piece);
 }

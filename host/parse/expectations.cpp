@@ -14,24 +14,19 @@ using Words = std::vector<std::string>;
 constexpr std::size_t kMostKeywords = 16;
 constexpr std::size_t kMostPunctuation = 8;
 constexpr std::size_t kExamples = 3;
+constexpr std::string_view kOperatorWords[] = {"AND", "EQ", "GE", "GT", "IN",  "LE",    "LT", "MAX",
+                                               "MIN", "NE", "NG", "NL", "NOT", "NOTIN", "OR"};
 
 /// Empty for the classes that another one speaks for.
 std::string_view describe_class(TokenKind kind, const Words& so_far) {
   switch (kind) {
-    case TokenKind::name:
-      return "a name";
-    case TokenKind::string:
-      return "a quoted text";
-    case TokenKind::integer:
-      return "a whole number";
-    case TokenKind::number:
-      return "a number";
-    case TokenKind::compound:
-      return std::ranges::count(so_far, "a name") ? "" : "a dotted name";
-    case TokenKind::format:
-      return std::ranges::count(so_far, "a name") ? "" : "a format";
-    default:
-      return "";
+    case TokenKind::name: return "a name";
+    case TokenKind::string: return "a quoted text";
+    case TokenKind::integer: return "a whole number";
+    case TokenKind::number: return "a number";
+    case TokenKind::compound: return std::ranges::count(so_far, "a name") ? "" : "a dotted name";
+    case TokenKind::format: return std::ranges::count(so_far, "a name") ? "" : "a format";
+    default: return "";
   }
 }
 
@@ -64,18 +59,20 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 Words shorten_keywords(Words keywords, const std::string& found) {
   if (keywords.size() <= kMostKeywords) return keywords;
   std::ranges::stable_sort(keywords, {}, [&](const std::string& word) {
-    return 1.0 * edit_distance(found, word) / std::max(found.size(), word.size());
+    const auto common_start = std::ranges::mismatch(found, word).in1 - found.begin();
+    return static_cast<int>(edit_distance(found, word) - common_start);
   });
   keywords.resize(kExamples);
   return {"a keyword (such as " + listed(keywords) + ")"};
 }
 
-/// Among many signs only the separators are worth naming.
-Words shorten_punctuation(Words signs) {
-  if (signs.size() <= kMostPunctuation) return signs;
-  std::erase_if(signs, [](const std::string& sign) { return sign.find_first_of(",)]}") == sign.npos; });
+/// So many signs are accepted only after an operand. One phrase then stands for all operators.
+void sum_up_operators(Words& keywords, Words& signs) {
+  if (signs.size() <= kMostPunctuation) return;
+  std::erase_if(keywords,
+                [](const auto& word) { return std::ranges::count(kOperatorWords, word); });
+  std::erase_if(signs, [](const auto& sign) { return sign.find_first_of(",)]}") == sign.npos; });
   signs.insert(signs.begin(), "an operator");
-  return signs;
 }
 
 std::string expected(Grammar grammar, const Trial& trial, const std::string& found) {
@@ -93,8 +90,9 @@ std::string expected(Grammar grammar, const Trial& trial, const std::string& fou
       keywords.emplace_back(text);
     }
   }
+  sum_up_operators(keywords, signs);
   std::ranges::move(shorten_keywords(keywords, upper_case(found)), std::back_inserter(all));
-  std::ranges::move(shorten_punctuation(signs), std::back_inserter(all));
+  std::ranges::move(signs, std::back_inserter(all));
   if (trial.accepts(kStatementEnd)) all.push_back(in_quotes(";"));
   return listed(all);
 }
@@ -113,7 +111,8 @@ void report_syntax_error(Grammar grammar, Symbols stack, const Token& found) {
   const std::string text = shown_text(found);
   const std::string wanted = expected(grammar, Trial{grammar, stack}, text);
   if (found.at_end()) return log_error_at(found, Msg::unexpected_end, wanted);
-  log_error_at(found, Msg::unexpected_token, wanted, is_quote(text.front()) ? text : in_quotes(text));
+  log_error_at(found, Msg::unexpected_token, wanted,
+               is_quote(text.front()) ? text : in_quotes(text));
 }
 
 }  // namespace vyx::host
