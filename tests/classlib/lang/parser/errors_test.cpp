@@ -85,6 +85,28 @@ TEST_F(ParserErrorsTest, EachFaultIsOneErrorThatNamesIt) {
   }
 }
 
+TEST_F(ParserErrorsTest, ErrorsInAComputeBlockAreFoundLaterButNameTheirPlace) {
+  parse(
+      "compute after;\n"
+      "  a = x1.total; c = x1.sum.n;\n"
+      "  b = 1 +\n"
+      "      * 2;\n"
+      "  line @ 'text';\n"
+      "endcomp;");
+  const Owned stacks{must(manager().make<StackList>())};
+  must(break_line(1).set_id_number(kReportLevel));
+  int level = 0;
+  const Owned compiler{must(Compiler::make(
+      manager(), {.stacks = stacks, .columns = parsed.columns, .break_lines = parsed.break_lines},
+      level))};
+  EXPECT_GT(level, 0);
+  EXPECT_THAT(take_log(),
+              testing::AllOf(HasSubstr("In x1.total, the part after the period"),
+                             HasSubstr("x1.sum.n is no name"),
+                             HasSubstr("t.rep:5:7: error: Expected a name"),
+                             HasSubstr("t.rep:6:10: error: Expected a name or a whole number")));
+}
+
 TEST_F(ParserErrorsTest, WhatIsIgnoredIsWarnedOf) {
   EXPECT_EQ(parse_text("report; font$ define 1='a'; compute a; endcomp define a / id;"), 0);
   EXPECT_THAT(take_log(),
