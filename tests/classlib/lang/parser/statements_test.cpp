@@ -98,7 +98,7 @@ TEST_F(StatementsTest, TheValuesOfTheProcedureStatementReachTheirSlots) {
   EXPECT_THAT(area[Value::formchar_positions].list<double>(), ElementsAre(1, 3, 5, 7));
 
   const auto parts = [&](Value slot) {
-    const EntryName& name = *area[slot].record<EntryName>();
+    const StoredReportName& name = *area[slot].record<StoredReportName>();
     return std::vector{name.library.view(), name.catalog.view(), name.entry.view(),
                        name.type.view()};
   };
