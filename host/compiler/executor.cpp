@@ -19,12 +19,10 @@ Operand& element(const Operand* array, double offset) {
 }
 
 void assign(Operand& target, const Operand& value) {
-  if (!target.is_character()) {
-    target.cell.number = value.cell.number;
-  } else if (target.kind == Operand::Kind::variable) {
+  if (target.is_character()) {
     fill_field(target.cell.storage, value.cell.text);
   } else {
-    target.cell.hold(value.cell.text);
+    target.cell.number = value.cell.number;
   }
 }
 

@@ -25,7 +25,7 @@ struct Cell {
   /// Makes a copy of `value`, cut to the storage, the text of a temporary.
   void hold(std::string_view value);
 
-  /// The characters of the variable that the text shows.
+  /// The characters that the text shows, to be changed where they are.
   std::span<char> area() const { return {const_cast<char*>(text.data()), text.size()}; }
 };
 
