@@ -135,7 +135,7 @@ std::string write_fraction(double value, int width, int) {
 std::string write_ssn(double value, int width, int) {
   std::string text = value >= 0 ? positional(Decimal{value}, 9, 0) : "";
   if (text.empty() || width < 11) return write_best(value, width, 0);
-  return text.insert(0, 9 - text.size(), '0').insert(5, "-").insert(3, "-");
+  return text.insert(0, 9 - text.size(), '0').insert(5, 1, '-').insert(3, 1, '-');
 }
 
 }  // namespace vyx::host

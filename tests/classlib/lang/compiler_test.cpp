@@ -1,6 +1,7 @@
 // REP2.DATASTEP: blocks by number, refused statements, LINE, variables and snapshots.
 #include <limits>
 
+#include "hostif/model/parser.h"
 #include "tests/support/compute_fixture.h"
 
 namespace vyx::test {
@@ -50,6 +51,23 @@ TEST_F(CompilerTest, LineStatementsGoToTheirBreakLine) {
   run();
   EXPECT_EQ(value("r"), "2");
   EXPECT_EQ(compile({"line @;"}), 1);
+}
+
+TEST_F(CompilerTest, AnErrorInAParsedBlockIsShownWhereItStandsInTheFile) {
+  xsopen("a.rep",
+         "report;\ncompute after;\n  r = 1; /* two */\n  if r then\n    r = frob(r);\nendcomp;\n");
+  const Owned parser{must(manager().make<Parser>())};
+  ParsedReport report{.columns = columns, .break_lines = owners};
+  while (xsnext()) must(parser.parse_statements(report));
+  xsclose();
+  must(owner(1).set_id_number(kReportLevel));  // as validating the names would
+
+  int error_level = 0;
+  compiler = Owned{must(make_compiler(error_level))};
+  EXPECT_EQ(error_level, 1);
+  EXPECT_THAT(take_log(), StartsWith("a.rep:5:9: error: There is no function FROB.\n"
+                                     "      r = frob(r);\n"
+                                     "          ^\n"));
 }
 
 TEST_F(CompilerTest, ErrorsStopTheRunAndAreLoggedUpToTheLimit) {
