@@ -9,15 +9,18 @@
 
 namespace vyx {
 
+struct LineElement;
+
 /// What separates a piece of header text from the next piece when the text is put together again.
 enum class Join : std::int16_t { nothing = 0, split_character = 1, blank = 2 };
 
 struct BoxOwner {
   std::int32_t width = 0;
   const char* command = nullptr;  // run by the box command
-  void* reserved[4] = {};
-  Object object;                  // a header or a break line; either knows its column as `owner`
-  std::int16_t text_offset = -1;  // of this piece within the header text; negative for none
+  void* reserved[3] = {};
+  LineElement* element = nullptr;  // in REPORT LAYOUT, what a line box stands for
+  Object object;                   // a header or a break line; either knows its column as `owner`
+  std::int16_t text_offset = -1;   // of this piece within the header text; negative for none
   Join join = Join::nothing;
 };
 static_assert(offsetof(BoxOwner, object) == 48);
