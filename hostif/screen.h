@@ -153,9 +153,10 @@ struct Pane {
   Area place;  // in the window
   PaneKind kind = PaneKind::form;
   Position cursor{1, 1};
-  Position origin{1, 1};  // the top line and the first column that are shown
-  int shown_columns = 0;  // when above 0, what stands beyond this column is never shown
-  int name = 0;           // for its maker to find it by
+  Position origin{1, 1};          // the top line and the first column that are shown
+  Position painted_origin{1, 1};  // the host's: the origin when the user last saw the pane
+  int shown_columns = 0;          // when above 0, what stands beyond this column is never shown
+  int name = 0;                   // for its maker to find it by
   std::deque<Field> fields;
   std::vector<std::shared_ptr<Control>> controls;
 };

@@ -15,6 +15,7 @@ namespace vyx {
 
 struct DataSet;
 struct ReportBox;
+struct WindowRow;
 
 /// The address of the cell that holds the input data set; null when one window pokes another.
 using HandlerContext = DataSet**;
@@ -51,6 +52,7 @@ inline constexpr int kMostPanes = 9;
 struct Window {
   Window* next = nullptr;  // in the open-window list, newest first
   WindowId id = WindowId::none;
+  const WindowRow* row = nullptr;  // of the window table, from which it was made
   HostWindow* host = nullptr;
   void* data = nullptr;
   std::int32_t data_size = 0;  // 0 when the data is not the window's own

@@ -77,8 +77,7 @@ void disarm_controls(std::string& line) {
 
 Log& the_log() { return session().part<Log>(); }
 
-int message_into(std::span<char> buffer, Msg message, Inserts values) {
-  std::string text = text_of(message, values);
+int text_into(std::span<char> buffer, std::string text) {
   disarm_controls(text);
   std::ranges::fill(buffer, ' ');
   return static_cast<int>(text.copy(buffer.data(), buffer.size()));
@@ -102,20 +101,29 @@ void Log::write(Severity severity, std::string_view text, std::string_view place
     return;
   }
   if (severity == Severity::error) ++errors_;
+  if (held_) return held_->push_back(std::move(line));
   sink_(line);
+}
+
+void Log::release() {
+  const auto lines = std::exchange(held_, std::nullopt);
+  if (lines) std::ranges::for_each(*lines, sink_);
 }
 
 void Log::write_message(Msg message, Inserts values, std::string_view place) {
   write(look_up(message).severity, text_of(message, values), place);
 }
 
-void Log::write_status(Status status) {
+std::string Log::take_text(Status status) {
   const std::vector<std::string> values = std::exchange(status_inserts_, {});
   const std::string_view pattern =
       look_up(masked(status)).data() ? look_up(masked(status)) : look_up(status);
   const auto code = static_cast<std::uint32_t>(status);
-  write(failed(status) ? Severity::error : Severity::warning,
-        pattern.data() ? fill_in(pattern, values) : fmt::format("Status {:#010x}.", code));
+  return pattern.data() ? fill_in(pattern, values) : fmt::format("Status {:#010x}.", code);
+}
+
+void Log::write_status(Status status) {
+  write(failed(status) ? Severity::error : Severity::warning, take_text(status));
 }
 
 void Log::set_status_inserts(Inserts values) { status_inserts_ = as_texts(values); }
@@ -126,7 +134,12 @@ void install_log(Session& host) {
   };
   host.provide(xpmrlog, message);
   host.provide(xpmlog, message);
-  host.provide(xpmrstr, message_into);
+  host.provide(xpmrstr, [](std::span<char> buffer, Msg number, Inserts values) {
+    return text_into(buffer, text_of(number, values));
+  });
+  host.provide(xprlstr, [](std::span<char> buffer, Status status) {
+    return text_into(buffer, the_log().take_text(status));
+  });
   host.provide(wkread, read_text);
   host.provide(xpsnlog,
                [](Task*, std::string_view line) { the_log().write(Severity::plain, line); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,19 @@ class Log {
   void write_to(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
   void intercept(LogIntercept routine) { intercept_ = routine; }
 
+  /// Keeps the lines back while the windows have the terminal, and then writes them.
+  void hold() { held_.emplace(); }
+  void release();
+
   /// Writes one line. It begins with `place` and a colon, if there is one, then the severity.
   void write(Severity severity, std::string_view text, std::string_view place = {});
 
   void write_message(Msg message, Inserts values, std::string_view place = {});
   void write_status(Status status);
   void set_status_inserts(Inserts values);
+
+  /// What a status means. It uses up the inserts that were set for it.
+  std::string take_text(Status status);
 
   /// The errors written so far. Those that a window took instead are not counted.
   int errors() const { return errors_; }
@@ -32,6 +40,7 @@ class Log {
   std::function<void(std::string_view)> sink_;
   LogIntercept intercept_ = nullptr;
   std::vector<std::string> status_inserts_;
+  std::optional<std::vector<std::string>> held_;
   int errors_ = 0;
 };
 

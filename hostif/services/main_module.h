@@ -11,6 +11,7 @@
 namespace vyx {
 
 struct Editor;
+struct PrintFile;
 struct Variable;
 
 inline constexpr VectorId kMainModule{Vector::main_module, 7};
@@ -27,6 +28,11 @@ inline constexpr MainService<1, Result<GlobalReportBlock*>()> repinit;
 
 /// Closes what the global report block holds open, and ends it.
 inline constexpr MainService<2, void()> repterm;
+
+/// Runs the statements of one report, which `name` stands for in messages. Every error is logged.
+inline constexpr MainService<3, Status(std::string_view name, std::string_view statements,
+                                       PrintFile& pages)>
+    repmain;
 
 /// Prepares a new REPORT window data block: its pools, an empty break-line list and the options.
 inline constexpr MainService<6, Status(ReportWindowData&)> repstin;

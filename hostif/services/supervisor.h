@@ -49,6 +49,9 @@ inline constexpr SupervisorService<15, void(Task*, LogIntercept)> xyivtlg;
 /// Logs what a status means: a negative one as an error, a positive one as a warning.
 inline constexpr SupervisorService<130, void(Task* log, Status)> xprrlog;
 
+/// Writes what a status means into a buffer, padded with blanks, and answers its length there.
+inline constexpr SupervisorService<131, int(std::span<char>, Status)> xprlstr;
+
 /// Reports an internal error.
 inline constexpr Service<Vector::internal_errors, 6, void(std::string_view)> xebug;
 

@@ -1,5 +1,6 @@
 // How builders and handlers reach the parts of a window: panes by their names, and entries and
-// controls by their labels. Asking for a part that the window's tables don't have is a bug, and throws.
+// controls by their labels. Asking for a part that the window's tables don't have is a bug, and
+// throws.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,10 @@
 namespace vyx::winmod {
 
 // Panes and fields.
+
+/// What the `name` of a field is made from its label.
+constexpr int entry_name(Label label) { return static_cast<int>(label); }
+constexpr int caption_name(Label label) { return -entry_name(label); }
 
 /// The first pane of that name.
 Pane& pane(const Window& window, PaneName name);
@@ -77,8 +82,8 @@ enum class Menu { report, list, compute, layout };
 /// Attaches the standard menus of that kind, or those that the user's profile names instead.
 void attach_menu(const Window& window, Menu menu);
 
-/// Places a window in the frame, at the dialog row and in the size that the tables give its id or
-/// the given height.
+/// Places a window in the frame, at the dialog row and in the size that it has in the tables or
+/// with the given height.
 void place_dialog(const Window& window);
 void place_dialog(const Window& window, int rows);
 

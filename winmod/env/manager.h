@@ -8,6 +8,9 @@
 
 namespace vyx::winmod {
 
+/// The catalog of the help library that holds the windows' menus and help.
+inline constexpr std::string_view kWindowsCatalog = "TREPORT";
+
 /// What a builder is told about the window that it is to make.
 struct Opening {
   WindowId id;
@@ -64,6 +67,12 @@ inline ReportWindowData& report_data() {
 /// Closes a window and answers the newest that is still open: null if it was not in the list.
 Window* repwcls(Window& window);
 
+/// Closes every window but the REPORT window.
+void close_dialogs();
+
+/// Deletes the pools that hold the pages of the REPORT window's report.
+void delete_report_pools(Window& report);
+
 /// Closes every window, or lets the user store the report and then ends the procedure.
 void repwxit(CloseMode mode);
 
@@ -71,7 +80,7 @@ void repwxit(CloseMode mode);
 [[noreturn]] void fatal_error(Status status);
 
 /// The window that a handler answered; the newest if it answered none. A failure is fatal.
-Window& go_on_with(NextWindow next);
+Window* go_on_with(NextWindow next);
 
 /// Paints the screen with a window on it, without waiting.
 void show_once(Window& window);

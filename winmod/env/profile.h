@@ -23,8 +23,8 @@ struct Profile {
 /// help catalog. Null when none does.
 Catalog* catalog_with_entry(Catalog* first, MemberType type);
 
-/// Reads the profile entry of a catalog over `profile`, as far as it can be read. One of an unknown
-/// version is logged and answers `no`.
+/// Reads the profile entry of a catalog over `profile`, going on after a record that cannot be
+/// read, and answers the first failure. A profile of an unknown version is logged and answers `no`.
 Status read_profile(Catalog* catalog, Profile& profile);
 
 /// Takes the profile into the global report block, if there is one.

@@ -1,0 +1,26 @@
+// All that the window system asks of a terminal.
+#pragma once
+
+#include <memory>
+
+#include "host/screen/input.h"
+#include "host/screen/picture.h"
+
+namespace vyx::host {
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  virtual Area area() = 0;
+  virtual void show(const Picture& picture) = 0;
+
+  /// Waits for input. Once it has answered `Key::closed` it is not asked again.
+  virtual Input read() = 0;
+};
+
+/// The terminal that the program runs in, or null when there is none. It is taken over by the first
+/// picture, and is given back when this ends or when a signal ends the program.
+std::shared_ptr<Terminal> open_terminal();
+
+}  // namespace vyx::host
