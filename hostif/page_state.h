@@ -12,8 +12,8 @@ namespace vyx {
 
 /// Where pages go when they are printed. Whoever opens one derives from this.
 struct PrintFile {
-  /// Appends whole lines. Every page but a report's first begins with a form feed.
-  Status (*write)(PrintFile*, std::string_view text);
+  /// Adds a page, which is whole lines. Separating the pages is up to the file.
+  Status (*print)(PrintFile*, std::string_view page);
 };
 
 enum class BlockKind : std::int16_t { number = 1, text = 2, without_value = 5 };
@@ -84,7 +84,7 @@ struct PageState {
   // Set by `trpzhd` for the current page record. The lines are centred and justified already.
   PageLines top_lines;            // of COMPUTE BEFORE _PAGE_
   PageLines header_rows;          // from the top: the top rule, the headers, HEADLINE and HEADSKIP
-  PageLines bottom_lines;         // of COMPUTE AFTER _PAGE_; they follow the body
+  PageLines bottom_lines;         // of COMPUTE AFTER _PAGE_; they stand at the foot of the page
   std::int32_t header_lines = 0;  // of header text, in each segment
   std::int32_t segments = 1;      // the lines over which WRAP spreads a row
   std::int32_t centring_offset = 0;

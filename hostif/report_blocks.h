@@ -124,8 +124,9 @@ struct GlobalReportBlock {
   DataSet* data_set = nullptr;  // the input; the address of this cell is the handler context
   void* spare_10[11] = {};
   DataSet* output_data_set = nullptr;
-  BreakLine page_break_line;
-  void* spare_11[13] = {};
+  BreakLine page_break_line;  // of COMPUTE AFTER _PAGE_
+  BreakLine page_top_line;    // of COMPUTE BEFORE _PAGE_
+  void* spare_11[12] = {};
   std::int16_t common_word = 0;
   std::int32_t name_rule = 0;
   Flag32 stop;

@@ -1,25 +1,36 @@
-// The entry of the main module, which exports its services.
+// The entry of the main module, which exports its own services and those of the report boxes.
 #include "host/report/services.h"
 #include "hostif/image.h"
 #include "hostif/services/kernel.h"
 
 namespace vyx {
+namespace report {
 namespace {
 
-report::MainTable main_table() {
-  report::MainTable table;
-  report::provide_blocks(table);
-  report::provide_messages(table);
-  return table;
-}
+struct Tables {
+  Tables() {
+    provide_blocks(main);
+    provide_messages(main);
+    provide_listing(main);
+    provide_procedure(main);
+    provide_run(main);
+    provide_boxes(boxes);
+    provide_zones(boxes);
+  }
+
+  MainTable main;
+  BoxTable boxes;
+};
 
 }  // namespace
+}  // namespace report
 
 extern "C" {
 
 Status vyxrepmn(std::int32_t, void**) {
-  static const report::MainTable kMainTable = main_table();
-  return hiexprt(kMainModule, kMainTable.words.data(), v_global_pidb_anchor);
+  static const report::Tables kTables;
+  TRY(hiexprt(kBoxServices, kTables.boxes.words.data(), v_global_pidb_anchor));
+  return hiexprt(kMainModule, kTables.main.words.data(), v_global_pidb_anchor);
 }
 
 extern const ControlNode pcn_VYXREPMN{

@@ -1,0 +1,43 @@
+// The fourth stage: the order of the rows and breaks, and the values that each starts out with.
+#pragma once
+
+#include "host/report/engine/row.h"
+#include "host/report/engine/table.h"
+
+namespace vyx::report {
+
+/// A place in the report. Each group has its breaks before it from the outside in, its ordinary
+/// rows, and its breaks after it from the inside out; `step` counts through these.
+struct Cursor {
+  std::size_t group = 0;
+  std::size_t observation = 0;
+  int step = 0;
+  int levels_kept = 0;  // the row classes whose values are those of the group before
+};
+
+class Rows {
+ public:
+  Rows(const Plan& plan, const Table& table) : plan_(plan), table_(table), index_(*table.index) {}
+
+  /// Moves on, unless it is there already, to a row or a break that the report has.
+  void settle(Cursor& cursor) const;
+  void advance(Cursor& cursor) const;
+  bool at_end(const Cursor& cursor) const { return cursor.group >= index_.group_count(); }
+
+  /// The slot of the break at the cursor; `kNone` at an ordinary row.
+  int slot(const Cursor& cursor) const;
+
+  /// Gives the row its cells as they are before any compute block has run.
+  void fill(const Cursor& cursor, Row& row) const;
+
+ private:
+  int row_step() const { return plan_.levels() + 1; }
+  int common_levels(std::size_t group, std::size_t other) const;
+  void step(Cursor& cursor) const;
+
+  const Plan& plan_;
+  const Table& table_;
+  SummaryIndex& index_;
+};
+
+}  // namespace vyx::report

@@ -1,0 +1,57 @@
+// Loads and stores the report of a procedure.
+#include "host/report/procedure/storing.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "host/report/errors.h"
+#include "host/report/state.h"
+#include "hostif/services/catalogs.h"
+
+namespace vyx::report {
+namespace {
+
+Status list_losses(const ReportWindowData& report, std::vector<std::string_view>& losses) {
+  const auto lose = [&](bool present, std::string_view what) {
+    if (present && std::ranges::count(losses, what) == 0) losses.push_back(what);
+  };
+  for (const Definition column : TRY(report.columns.items())) {
+    lose(TRY(column.mlf()), "MLF");
+    lose(TRY(column.contents_given()), "CONTENTS=");
+    lose(TRY(column.column_style()) || TRY(column.header_style()), "STYLE");
+  }
+  for (const BreakLine line : TRY(report.break_lines.items())) {
+    lose(TRY(line.contents_given()), "CONTENTS=");
+    lose(TRY(line.lines_style()) || TRY(line.summary_style()), "STYLE");
+    lose(TRY(line.box()), "BOX on a break");
+  }
+  lose(report_block().page_top_line || report_block().page_break_line, "_PAGE_ blocks");
+  lose(!state().statements.by.empty(), "BY");
+  lose(state().statements.frequency != 0, "FREQ");
+  lose(state().statements.weight != 0, "the WEIGHT statement");
+  lose(!state().repeat_id_columns, "NOFIXED$");
+  return Status::ok;
+}
+
+}  // namespace
+
+Status load_report(ReportWindowData& report, const StoreRequest& name) {
+  report.request = name;
+  return TRY(report.columns.load(&report)) ? Status::already_reported : Status::ok;
+}
+
+Status check_catalog(const StoreRequest& name) {
+  return xlclose(TRY(xlopen({name.library, name.catalog}, CatalogMode::write)));
+}
+
+Status store_report(ReportWindowData& report, const StoreRequest& name,
+                    std::vector<std::string_view> extras) {
+  report.request = name;
+  TRY(report.columns.store(&report));
+  TRY(list_losses(report, extras));
+  if (!extras.empty()) log_message(Msg::not_stored, fmt::format("{}", fmt::join(extras, ", ")));
+  return Status::ok;
+}
+
+}  // namespace vyx::report

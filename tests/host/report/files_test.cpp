@@ -1,0 +1,78 @@
+// OUT=, OUTREPT=, REPORT=, LIST and NOEXEC.
+#include "tests/support/procedure_fixture.h"
+
+namespace vyx::test {
+namespace {
+
+using Files = ProcedureTest;
+using testing::HasSubstr;
+
+constexpr std::string_view kRichReport = R"( LS=40 HEADLINE SPLIT='*' VARDEF=N FORMCHAR(2)='~';
+  COLUMN g ('It''s "x"' k, (x c) x=top) n;
+  DEFINE g / GROUP DESCENDING;  DEFINE k / ACROSS;
+  DEFINE x / VAR FORMAT=4.1 'a*b';  DEFINE top / MAX WIDTH=3;  DEFINE n / WIDTH=2;
+  DEFINE c / COMPUTED WIDTH=2;
+  BREAK AFTER g / SUMMARIZE OL;
+  COMPUTE c; c = x.var + 1; ENDCOMP;
+  COMPUTE AFTER; LINE @3 'top ' top 4.1; ENDCOMP;)";
+
+TEST_F(Files, OutHasEveryColumnAndEveryRowWithValues) {
+  run("REPORT DATA=d OUT=o; COLUMN g k x, (mean n) c; DEFINE g k / GROUP NOPRINT;"
+      "DEFINE x / FORMAT=1.; BREAK AFTER g / SUMMARIZE SUPPRESS; RBREAK BEFORE / SKIP;"
+      "RBREAK AFTER / SUMMARIZE; COMPUTE c; c = 1 / x.n; ENDCOMP;");
+  EXPECT_EQ(directory.read("o.csv"), R"(g,k,x_MEAN,x_N,c,_BREAK_
+a,p,2,2,0.5,
+a,q,2,1,1,
+a,,2,3,0.3333333333333333,g
+b,q,4,1,1,
+b,,4,1,1,g
+,,2.5,4,0.25,_RBREAK_
+)");
+}
+
+TEST_F(Files, OutHasTheAcrossValuesOfAllByGroups) {
+  directory.write("d.csv", "day,k,x\n2025-01-31,q,1\n2025-02-01,p,2\n2025-02-01,q,3\n");
+  run("REPORT DATA=d OUT=o; BY day; COLUMN k, x x x; DEFINE k / ACROSS;");
+  EXPECT_EQ(directory.read("o.csv"),
+            "day,x_p,x_q,x,_C4_,_BREAK_\n2025-01-31,,1,1,1,\n2025-02-01,2,3,5,5,\n");
+}
+
+TEST_F(Files, NothingIsPrintedWhenAFileCannotBeMade) {
+  const std::string input = directory.read("d.csv");
+  expect_errors({{"OUT=d;", "d"},
+                 {"OUTREPT=nolib.c.e;", "NOLIB"},
+                 {"OUTREPT=c;", "library.catalog.entry"},
+                 {"REPORT=work.c.none;", "C"}});
+  EXPECT_EQ(directory.read("d.csv"), input);
+}
+
+TEST_F(Files, AStoredReportPrintsTheSamePageAndTakesFurtherStatements) {
+  const std::string page = run("REPORT DATA=d OUTREPT=work.c.e" + std::string{kRichReport});
+  ASSERT_THAT(page, HasSubstr("top  4.0")) << take_log();
+  EXPECT_EQ(take_log(), "note: The report is stored as WORK.C.E.\n");
+  EXPECT_EQ(run("REPORT DATA=d REPORT=work.c.e;"), page);
+
+  run("REPORT DATA=d OUTREPT=work.c.e NOEXEC; COLUMN g x; DEFINE g / GROUP;");
+  expect_pages({{"REPORT=work.c.e NOHEADER; DEFINE x / MAX; RBREAK AFTER / SUMMARIZE;",
+                 "\n  a    3\n  b    4\n       4\n"}});
+}
+
+TEST_F(Files, StoringSaysWhatItLeavesOut) {
+  run("REPORT DATA=d OUTREPT=work.c.e NOEXEC; DEFINE g / GROUP MLF CONTENTS='c' STYLE={color=red};"
+      "COMPUTE BEFORE _PAGE_; LINE 'top'; ENDCOMP;");
+  EXPECT_THAT(take_log(), HasSubstr("leaves out MLF, CONTENTS=, STYLE, _PAGE_ blocks."));
+}
+
+TEST_F(Files, TheListingIsStatementsThatPrintTheSamePage) {
+  const std::string report = std::string{kRichReport} +
+                             "WEIGHT x; COMPUTE BEFORE _PAGE_ / RIGHT UL; LINE 'top'; ENDCOMP;";
+  const std::string page = run("REPORT DATA=d" + report);
+  ASSERT_EQ(take_log(), "");
+  EXPECT_EQ(run("REPORT DATA=d LIST NOEXEC OUT=o" + report), "\n");
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / "o.csv"));
+  const std::string listing = take_log();
+  EXPECT_EQ(run(listing), page) << listing << take_log();
+}
+
+}  // namespace
+}  // namespace vyx::test

@@ -1,0 +1,213 @@
+// Which rows and columns a report has, and in which order.
+#include "tests/support/procedure_fixture.h"
+
+namespace vyx::test {
+namespace {
+
+using Rows = ProcedureTest;
+using testing::HasSubstr;
+
+TEST_F(Rows, UsagesDecideBetweenObservationsAndGroups) {
+  expect_pages({{";", R"(
+  g  k    x
+  a  p    1
+  b  q    4
+  a  q    2
+  a  p    3
+)"},
+                {"; DEFINE g / ORDER DESCENDING;", R"(
+  g  k    x
+  b  q    4
+  a  p    1
+     q    2
+     p    3
+)"},
+                {"; COLUMN g k x n; DEFINE g k / GROUP;", R"(
+  g  k    x    N
+  a  p    4    2
+     q    2    1
+  b  q    4    1
+)"},
+                {"COMPLETEROWS; COLUMN g k x n; DEFINE g k / GROUP;", R"(
+  g  k    x    N
+  a  p    4    2
+     q    2    1
+  b  p    .    0
+     q    4    1
+)"},
+                {"; COLUMN x x=top; DEFINE top / MAX 'top';", R"(
+    x  top
+   10    4
+)"}});
+}
+
+TEST_F(Rows, GroupActsAsOrderBesideADisplayColumnAndSaysSo) {
+  EXPECT_EQ(run("REPORT DATA=d NOHEADER; COLUMN g k; DEFINE g / GROUP;"),
+            "\n  a  p\n     q\n     p\n  b  q\n");
+  EXPECT_THAT(take_log(), HasSubstr("note: GROUP acts as ORDER"));
+}
+
+TEST_F(Rows, ClassesFollowFormatsAndOrders) {
+  directory.write("d.csv", "x,y\n10,1\n9,1\n100,1\n9,1\n,1\n");
+  directory.write("formats.csv", "name,start,end,label\nsize,,50,low\nsize,51,500,high\n"
+                                 "size,501,,huge\nboth,0,9,one\nboth,0,99,two\nboth,100,100,top\n");
+  expect_pages({{"NOHEADER; DEFINE x / GROUP;", "\n    9    2\n   10    1\n  100    1\n"},
+                {"NOHEADER; DEFINE x / GROUP ORDER=DATA;", "\n   10    1\n    9    2\n  100    1\n"},
+                {"NOHEADER MISSING; DEFINE x / GROUP;",
+                 "\n    .    1\n    9    2\n   10    1\n  100    1\n"},
+                {"NOHEADER; DEFINE x / GROUP FORMAT=size4.;", "\n  high    1\n   low    3\n"},
+                {"NOHEADER; DEFINE x / GROUP FORMAT=size4. ORDER=FREQ DESCENDING;",
+                 "\n   low    3\n  high    1\n"},
+                {"NOHEADER COMPLETEROWS; DEFINE x / GROUP FORMAT=size4. PRELOADFMT ORDER=DATA;",
+                 "\n   low    3\n  high    1\n  huge    .\n"},
+                {"NOHEADER; DEFINE x / GROUP FORMAT=both3. MLF; RBREAK AFTER / SUMMARIZE;",
+                 "\n  one    2\n  top    1\n  two    3\n         4\n"}});
+  run("REPORT DATA=d; DEFINE x / GROUP;");
+  EXPECT_THAT(take_log(), HasSubstr("missing GROUP, ORDER or ACROSS value: 1."));
+}
+
+TEST_F(Rows, AcrossRepeatsWhatIsStackedWithIt) {
+  expect_pages({{"; COLUMN g k; DEFINE g / GROUP; DEFINE k / ACROSS;", R"(
+        k
+  g    p    q
+  a    2    1
+  b    0    1
+)"},
+                {"; COLUMN g k, x, (min max) x=all; DEFINE g / GROUP; DEFINE k / ACROSS;", R"(
+             k
+        p         q
+        x         x
+  g  MIN  MAX  MIN  MAX    x
+  a    1    3    2    2    6
+  b    .    .    4    4    4
+)"},
+                {"; COLUMN (n pctn), k; DEFINE k / ACROSS ''; DEFINE pctn / FORMAT=4.2;", R"(
+     N         PCTN
+    p    q     p     q
+    2    2  1.00  1.00
+)"},
+                {"; COLUMN g, k, x; DEFINE g k / ACROSS ''; DEFINE x / '';", R"(
+     a         b
+    p    q    p    q
+    4    2    .    4
+)"},
+                {"NOCOMPLETECOLS; COLUMN g, k, x; DEFINE g k / ACROSS ''; DEFINE x / '';", R"(
+     a        b
+    p    q    q
+    4    2    4
+)"},
+                {"NOHEADER; COLUMN g k, x; DEFINE k / ACROSS; DEFINE x / DISPLAY;", R"(
+  a    1    .
+  b    .    4
+  a    .    2
+  a    3    .
+)"}});
+}
+
+TEST_F(Rows, BreaksSummarizeTheirObservations) {
+  expect_pages({{"NOHEADER; DEFINE g k / GROUP; DEFINE x / MEAN;"
+                 "BREAK AFTER g / OL DUL SUMMARIZE SKIP; RBREAK BEFORE / SUMMARIZE UL;", R"(
+        2.5
+        ---
+  a  p    2
+     q    2
+  -     ---
+  a       2
+  =     ===
+
+  b  q    4
+  -     ---
+  b       4
+  =     ===
+
+)"},
+                {"NOHEADER; DEFINE g / ORDER; BREAK BEFORE g / SUMMARIZE;", R"(
+  a       6
+     p    1
+     q    2
+     p    3
+  b       4
+     q    4
+)"},
+                {"NOHEADER; DEFINE g k / GROUP; BREAK BEFORE g / SUMMARIZE SUPPRESS DOL;", R"(
+        ===
+          6
+  a  p    4
+     q    2
+        ===
+          4
+  b  q    4
+)"},
+                {"NOHEADER; COLUMN x; RBREAK AFTER / SUMMARIZE BOX;", R"(
+   10
++----+
+|  10|
++----+
+)"}});
+}
+
+TEST_F(Rows, FrequenciesAndWeightsReachTheStatistics) {
+  directory.write("d.csv", "x,w\n1,3\n5,1\n");
+  expect_pages({{"NOHEADER; COLUMN x, (n sum); FREQ w;", "\n    4    8\n"},
+                {"NOHEADER; COLUMN x, (n mean); WEIGHT w;", "\n    2    2\n"},
+                {"NOHEADER; COLUMN x x=y; DEFINE y / MEAN WEIGHT=w;", "\n    6    2\n"},
+                {"NOHEADER VARDEF=N PCTLDEF=3; COLUMN x, (var median);", "\n    4    1\n"}});
+}
+
+TEST_F(Rows, EachByGroupIsAReportOfItsOwn) {
+  directory.write("d.csv", "g,k,x\na,p,1\na,q,2\nb,q,4\na,r,8\n");
+  expect_errors({{"; BY g;", "sorted"}});
+  expect_pages({{"; COLUMN k, x c; DEFINE k / ACROSS ''; DEFINE x / ''; BY g NOTSORTED;"
+                 "COMPUTE c; rows + 1; c = rows; ENDCOMP;", R"(
+g=a
+
+    p    q    c
+    1    2    1
+<page>
+g=b
+
+    q    c
+    4    1
+<page>
+g=a
+
+    r    c
+    8    1
+)"}});
+}
+
+TEST_F(Rows, FaultsInTheColumnsAreNamedAndNothingIsPrinted) {
+  expect_errors({{"; COLUMN g nope;", "nope is not in the data set"},
+                 {"; COLUMN nope; DEFINE nope / GROUP;", "nope is not in the data set"},
+                 {"; DEFINE x / FORMAT=nope5.;", "nope"},
+                 {"; DEFINE g / FORMAT=5.1;", "g is a character variable"},
+                 {"; DEFINE g / SUM;", "g is a character variable"},
+                 {"; COLUMN g, x;", "g and x cannot be stacked"},
+                 {"; COLUMN k, g; DEFINE k / ACROSS; DEFINE g / GROUP;", "g is a GROUP or ORDER"},
+                 {"; COLUMN mean;", "MEAN must be stacked"},
+                 {"; BREAK AFTER k / SKIP;", "k must be a GROUP or ORDER column"},
+                 {"; DEFINE x / WEIGHT=g;", "The weight g of x"},
+                 {"LS=20; DEFINE x / WIDTH=21;", "The width of x"},
+                 {"LS=20 NAMED; DEFINE x / WIDTH=20;", "x needs"},
+                 {"PS=5; DEFINE x / 'a/b/c/d/e';", "no room for a row"},
+                 {"BOX WRAP;", "BOX cannot"},
+                 {"PANELS=0;", "PANELS="},
+                 {"LS=5;", "LS=5"},
+                 {"CENTER NOCENTER;", "CENTER and NOCENTER"},
+                 {"FORMCHAR(2)='ab';", "FORMCHAR"},
+                 {"; COLUMN g; DEFINE g / ; COLUMN ,;", "test.rep:1:"}});
+}
+
+TEST_F(Rows, NoObservationsGiveAWarningAndLeaveTheOutputAlone) {
+  directory.write("o.csv", "earlier\n");
+  directory.write("empty.csv", "g,x\n");
+  for (const char* input : {"empty", "d(WHERE=(x > 9))"}) {
+    EXPECT_EQ(run(std::string{"REPORT OUT=o DATA="} + input + "; DEFINE g / GROUP FORMAT=$3.;"), "\n");
+    EXPECT_EQ(outcome, Status::ok);
+    EXPECT_THAT(take_log(), HasSubstr("has no observations"));
+    EXPECT_EQ(directory.read("o.csv"), "earlier\n");
+  }
+}
+
+}  // namespace
+}  // namespace vyx::test
