@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "host/kernel/log.h"
 #include "host/kernel/options.h"
@@ -61,7 +62,8 @@ void describe(CLI::App& app, CommandLine& line) {
   app.add_option("FILE", line.file, "The statements of one report; - reads standard input")
       ->required()
       ->option_text(" ");
-  repeatable("--lib", line.libraries, "NAME=DIR", "Assign a library (repeatable)")->check(assignment);
+  repeatable("--lib", line.libraries, "NAME=DIR", "Assign a library (repeatable)")
+      ->check(assignment);
   repeatable("--option", line.options, "NAME=VALUE",
              "Set LINESIZE (96), PAGESIZE (60), CENTER, DATE, NUMBER (yes or no; all yes),\n"
              "VALIDVARNAME, CODEGEN or ERRORS (20) (repeatable)")
@@ -69,8 +71,9 @@ void describe(CLI::App& app, CommandLine& line) {
   repeatable("--title", line.titles, "TEXT", "Add a title line (repeatable)");
   repeatable("--footnote", line.footnotes, "TEXT", "Add a footnote line (repeatable)");
   app.set_version_flag("--version", "vyx " VYX_RELEASE);
-  app.footer("Pages go to standard output and the log to standard error.\n"
-             "Exit status: 0 done, 1 an error was logged, 2 a bad command line.");
+  app.footer(
+      "Pages go to standard output and the log to standard error.\n"
+      "Exit status: 0 done, 1 an error was logged, 2 a bad command line.");
 }
 
 /// Gives each NAME=VALUE to `assign`, and says which one it refuses.

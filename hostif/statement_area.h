@@ -16,7 +16,7 @@ namespace vyx {
 
 /// The value slots of the procedure statement's area.
 enum class ProcedureValue : std::int16_t {
-  by = 0,    // list<ByVariable>
+  by = 0,    // list<ByItem>
   data = 1,  // record<DataSetOption>
   line_size = 3,
   page_size = 4,
@@ -92,7 +92,7 @@ enum class ProcedureFlag : std::int16_t {
   keeps_order = 37,
 };
 
-struct ByVariable {
+struct ByItem {
   std::int32_t number;
   bool descending;
 };

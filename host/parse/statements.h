@@ -27,7 +27,7 @@ struct Statements {
   // What the slots point to.
   std::deque<std::string> texts;
   std::map<const ValueSlot*, std::vector<std::int32_t>> variable_lists;
-  std::vector<ByVariable> by_variables;
+  std::vector<ByItem> by_variables;
   std::vector<double> values;
   DataSetOption input, output;
   FormatValue format;
@@ -38,7 +38,7 @@ struct Statements {
   bool in_by = false;
   bool descending = false;
   bool at_first_statement = false;
-  bool just_begun = false;  // no routine has run for the statement yet
+  bool just_begun = false;       // no routine has run for the statement yet
   bool data_is_unknown = false;  // after an error in the procedure statement
 
   std::string_view keep(std::string text) { return texts.emplace_back(std::move(text)); }
@@ -51,7 +51,9 @@ inline ValueSlot& selected_slot() { return slot(parse_state().current_slot); }
 
 template <class T>
 void store_list(ValueSlot& into, std::span<T> list) {
-  into = {.given = true, .count = std::ssize(list), .address = const_cast<std::decay_t<T>*>(list.data())};
+  into = {.given = true,
+          .count = std::ssize(list),
+          .address = const_cast<std::decay_t<T>*>(list.data())};
 }
 
 /// Logs an error and answers false.

@@ -2,7 +2,7 @@
 #include "host/report/engine/model.h"
 
 #include <algorithm>
-
+#include <set>
 
 #include "host/report/errors.h"
 #include "host/report/state.h"
@@ -34,8 +34,9 @@ Status find_variable_of(Definition column, DataSet* data_set) {
 
 Status give_header(Definition column) {
   const std::string_view name = TRY(column.name());
-  return column.add_text(column.matches_use(Usage::statistic) ? upper_case(name) : std::string{name},
-                         /*append=*/false, /*only_if_none=*/true);
+  return column.add_text(
+      column.matches_use(Usage::statistic) ? upper_case(name) : std::string{name},
+      /*append=*/false, /*only_if_none=*/true);
 }
 
 /// A statistic keeps only what it was given, and leaves the rest to the column it is stacked with.
@@ -49,7 +50,10 @@ Status resolve_appearance(Definition column, const ReportWindowData& report) {
   if (!has_format && column.has_namestr()) TRY(column.set_format_reference(kFormatUnresolved));
   TRY(column.resolve_format(given_width > 0 ? given_width : report.column_width));
   TRY(column.check_format_type());
-  if (usage != Usage::statistic && usage != Usage::across) TRY(column.set_default_just());
+  // These are justified by what they turn out to show.
+  const bool is_text = usage == Usage::computed && TRY(column.type()) == ValueType::character;
+  if (usage != Usage::statistic && usage != Usage::across && !is_text)
+    TRY(column.set_default_just());
   if (given_width != 0) return Status::ok;
 
   int width = TRY(column.width());
@@ -125,13 +129,16 @@ Status check_stack(Stack stack) {
     const Definition column = element->payload;
     if (column.is_in_error()) return Status::already_reported;
     const Usage usage = TRY(column.usage());
-    Definition& role = usage == Usage::across ? across : usage == Usage::statistic ? statistic : value;
+    Definition& role = usage == Usage::across      ? across
+                       : usage == Usage::statistic ? statistic
+                                                   : value;
     if (role && usage != Usage::across) {
       return fail(Msg::stacked_values, TRY(role.alias()), TRY(column.alias()));
     }
     role = column;
   }
-  if (const Definition other = across ? across : statistic; value && value.is_classlike() && other) {
+  if (const Definition other = across ? across : statistic;
+      value && value.is_classlike() && other) {
     return fail(Msg::stacked_class, TRY(value.alias()), TRY(other.alias()));
   }
   if (!statistic || (value && value.matches_use(Usage::analysis))) return Status::ok;
@@ -140,16 +147,46 @@ Status check_stack(Stack stack) {
   return fail(Msg::statistic_needs_values, upper_case(TRY(statistic.name())));
 }
 
-/// Answers whether some stack is in error.
-Result<bool> cross(DefinitionList columns) {
+Status cross(DefinitionList columns) {
   GlobalReportBlock& block = report_block();
   TRY(drop_stacks());
   state().tree = TRY(block.manager.make<ExpressionTree>());
   bool error = false;
   block.stacks = TRY(StackList::generate(TRY(block.manager.find_class(StackList::kClass)), columns,
                                          state().tree, kCrossingLimit, error));
-  if (error) return Status::already_reported;
-  for (const Stack stack : TRY(block.stacks.items())) {
+  return error ? Status::already_reported : Status::ok;
+}
+
+/// The parser takes every statistic's keyword for that statistic. One that is stacked with no
+/// column of values is rather the variable of its name, if the data set has one.
+Status find_variables_named_like_statistics(DataSet* data_set) {
+  std::set<ObjectHeader*> applied;
+  Columns candidates;
+  for (const Stack stack : TRY(report_block().stacks.items())) {
+    const Nodes elements = TRY(stack.elements());
+    const bool has_values = std::ranges::any_of(elements, [](const TreeNode* element) {
+      return !element->payload.matches_use(Usage::statistic) &&
+             !element->payload.matches_use(Usage::across);
+    });
+    for (const TreeNode* element : elements) {
+      const Definition column = element->payload;
+      if (!column.matches_use(Usage::statistic)) continue;
+      if (has_values) applied.insert(column.raw());
+      if (find_variable(data_set, TRY(column.name()))) candidates.push_back(column);
+    }
+  }
+  for (const Definition column : candidates) {
+    if (applied.contains(column.raw())) continue;
+    TRY(column.set_usage(Usage::not_given));
+    TRY(column.set_statistic(Statistic::none));
+  }
+  return Status::ok;
+}
+
+/// Marks the stacks that are in error, and answers whether there are any.
+Result<bool> check_stacks() {
+  bool error = false;
+  for (const Stack stack : TRY(report_block().stacks.items())) {
     const Status status = check_stack(stack);
     if (status != Status::already_reported) TRY(status);
     TRY(stack.set_error(failed(status)));
@@ -166,10 +203,12 @@ Status resolve_model(ReportWindowData& report, DataSet* data_set) {
   std::erase_if(columns, [](Definition column) { return column.is_bracket(); });
   if (report.box && report.wrap) return fail(Msg::box_conflict);
 
+  TRY(cross(report.columns));
+  TRY(find_variables_named_like_statistics(data_set));
   for (const Definition column : columns) TRY(resolve_column(column, report, data_set));
   if (!columns.empty()) TRY(report.columns.add_aliases());
   if (!TRY(report.columns.check_usage_conflicts())) TRY(report.columns.check_computed_conflicts());
-  const bool faulty = TRY(cross(report.columns));
+  const bool faulty = TRY(check_stacks());
 
   if (!block.in_windows && (faulty || block.logged_error)) return Status::already_reported;
   if (faulty) block.message_waiting = true;

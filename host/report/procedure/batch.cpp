@@ -45,7 +45,7 @@ class Batch {
  private:
   Status select(std::size_t group) {
     if (group == selected_ && run_.has_classes()) return Status::ok;
-    if (std::exchange(selected_, group) != group) index_.select_by_group(group);
+    if (std::exchange(selected_, group) != group) TRY(index_.select_by_group(group));
     return run_.take_classes(report_);
   }
 

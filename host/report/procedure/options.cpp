@@ -1,7 +1,6 @@
 // Checks and applies the options of the REPORT statement.
 #include "host/report/procedure/options.h"
 
-
 #include "host/report/errors.h"
 #include "host/report/state.h"
 #include "hostif/ascii.h"
@@ -54,11 +53,13 @@ Status set_number(std::int32_t& option, std::optional<int> given, const char* ke
 Status apply_numbers(const StatementArea& area, std::optional<int> spacing) {
   GlobalReportBlock& block = report_block();
   const int line_size = TRY(xoptigt("LINESIZE"));
-  TRY(set_number(block.column_width, area[Value::column_width].integer(), "COLWIDTH", 1, line_size));
+  TRY(set_number(block.column_width, area[Value::column_width].integer(), "COLWIDTH", 1,
+                 line_size));
   TRY(set_number(block.spacing, spacing, "SPACING", 0, line_size - 1));
   TRY(set_number(block.panels, area[Value::panels].integer(), "PANELS", 1, kLargest));
   TRY(set_number(block.panel_space, area[Value::panel_space].integer(), "PSPACE", 0, line_size));
-  TRY(set_number(block.by_page_number, area[Value::by_page_number].integer(), "BYPAGENO", 1, kLargest));
+  TRY(set_number(block.by_page_number, area[Value::by_page_number].integer(), "BYPAGENO", 1,
+                 kLargest));
   if (const ValueSlot& given = area[Value::quantile_markers]) block.quantile_markers = given.number;
   if (const ValueSlot& given = area[Value::quantile_method]) block.quantile_method = given.number;
   if (const ValueSlot& given = area[Value::split]) block.split = given.text().front();
@@ -68,11 +69,11 @@ Status apply_numbers(const StatementArea& area, std::optional<int> spacing) {
 void apply_switches(const StatementArea& area) {
   using Block = GlobalReportBlock;
   constexpr std::pair<Flag, Flag16 Block::*> kSwitches[] = {
-      {Flag::show_all, &Block::show_all}, {Flag::wrap, &Block::wrap},
+      {Flag::show_all, &Block::show_all},   {Flag::wrap, &Block::wrap},
       {Flag::no_header, &Block::no_header}, {Flag::named, &Block::named},
-      {Flag::headline, &Block::headline}, {Flag::headskip, &Block::headskip},
-      {Flag::missing, &Block::missing}, {Flag::box, &Block::box},
-      {Flag::border, &Block::top_rule}, {Flag::frame, &Block::top_rule},
+      {Flag::headline, &Block::headline},   {Flag::headskip, &Block::headskip},
+      {Flag::missing, &Block::missing},     {Flag::box, &Block::box},
+      {Flag::border, &Block::top_rule},     {Flag::frame, &Block::top_rule},
       {Flag::no_alias, &Block::no_alias}};
   for (const auto& [flag, option] : kSwitches) {
     if (area.has(flag)) report_block().*option = true;
@@ -106,7 +107,8 @@ Status apply_form_chars(const StatementArea& area) {
     positions.push_back(static_cast<double>(positions.size() + 1));
   }
   if (const ValueSlot& given = area[Value::formchar_positions]) {
-    if (given.list<double>().size() != positions.size()) return fail(Msg::formchar_mismatch, kFormChars);
+    if (given.list<double>().size() != positions.size())
+      return fail(Msg::formchar_mismatch, kFormChars);
     std::ranges::copy(given.list<double>(), positions.begin());
   }
   const auto is_position = [](double n) { return n >= 1 && n <= kFormChars && n == int(n); };
@@ -145,8 +147,9 @@ Status apply_options(const StatementArea& area, int spacing) {
   return apply_form_chars(area);
 }
 
-Result<StoreRequest> stored_report(const ReportName& name, std::string_view option) {
-  const bool is_report = name.type.empty() || equal_ignoring_case(name.type.view(), kReportType.view());
+Result<StoreRequest> stored_report(const StoredReportName& name, std::string_view option) {
+  const bool is_report =
+      name.type.empty() || equal_ignoring_case(name.type.view(), kReportType.view());
   if (name.library.empty() || name.catalog.empty() || name.entry.empty() || !is_report) {
     return fail(Msg::bad_report_name, option);
   }

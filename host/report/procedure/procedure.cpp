@@ -36,7 +36,7 @@ class Procedure {
     TRY(build_report());
 
     std::optional<StoreRequest> target;
-    if (const auto* given = area()[Value::outrept].record<ReportName>()) {
+    if (const auto* given = area()[Value::outrept].record<StoredReportName>()) {
       target = TRY(stored_report(*given, "OUTREPT"));
       TRY(check_catalog(*target));
     }
@@ -73,13 +73,14 @@ class Procedure {
     block_.data_set = area().take_data_set();
     if (!block_.data_set) return in_windows() ? Status::ok : fail(Msg::no_input);
     is_empty_file_ = xoinfo(block_.data_set).observations == 0;
-    const Status status = xowhere(block_.data_set, area()[Value::data].record<DataSetOption>()->where);
+    const Status status =
+        xowhere(block_.data_set, area()[Value::data].record<DataSetOption>()->where);
     return status == Status::bad_where ? Status::already_reported : status;
   }
 
   /// What the statements say is laid over a stored report.
   Status build_report() {
-    if (const auto* given = area()[Value::report].record<ReportName>()) {
+    if (const auto* given = area()[Value::report].record<StoredReportName>()) {
       TRY(load_report(report_, TRY(stored_report(*given, "REPORT"))));
     }
     TRY(apply_options(area(), parsed_.spacing));
@@ -87,6 +88,9 @@ class Procedure {
     block_.name_rule = parsed_.name_rule;
     block_.page_top_line = parsed_.page_before;
     block_.page_break_line = parsed_.page_after;
+    for (const BreakLine line : {parsed_.page_before, parsed_.page_after}) {
+      if (line) TRY(line.set_id_number(kReportLevel));
+    }
 
     // The windows begin with a choice of columns of their own, unless some are spoken of.
     const bool spoken_of = parsed_.defines || TRY(parsed_.break_lines.num_items()) > 0;
@@ -100,15 +104,7 @@ class Procedure {
 
   Status open_output() {
     const auto* given = area()[Value::out].record<DataSetOption>();
-    if (!given) return Status::ok;
-    OpenRequest request{.member = given->name, .mode = OpenMode::output};
-    if (given->is_path) {
-      request.path = std::exchange(request.member, {});
-    } else if (const std::size_t dot = given->name.find('.'); dot != std::string_view::npos) {
-      request.library = given->name.substr(0, dot);
-      request.member.remove_prefix(dot + 1);
-    }
-    block_.output_data_set = TRY(xoopen(request));
+    if (given) block_.output_data_set = TRY(xoopen(given->request(OpenMode::output)));
     return Status::ok;
   }
 
@@ -130,7 +126,8 @@ class Procedure {
   }
 
   Status run_in_batch(PrintFile& file) {
-    const bool only_runs = !area().has(Flag::list) && !area().has(Flag::no_exec) && !area()[Value::outrept];
+    const bool only_runs =
+        !area().has(Flag::list) && !area().has(Flag::no_exec) && !area()[Value::outrept];
     // The variables of a file without rows have no types that the columns could be checked against.
     if (is_empty_file_ && only_runs) return say_empty();
 

@@ -7,12 +7,14 @@ namespace {
 using ComputeBlocks = ProcedureTest;
 
 TEST_F(ComputeBlocks, RunFromLeftToRightOnEveryRow) {
-  expect_pages({{"NOHEADER; COLUMN g x a b w; DEFINE g / GROUP; DEFINE w / COMPUTED WIDTH=8;"
-                 "BREAK AFTER g / SUMMARIZE; RBREAK AFTER / SUMMARIZE;"
-                 "COMPUTE a; a = x.sum * 2; ENDCOMP;"
-                 "COMPUTE b; b = a + 10 * _ROW_ + _COL_; ENDCOMP;"
-                 "COMPUTE w / CHAR LENGTH=8; w = _BREAK_; ENDCOMP;"
-                 "COMPUTE AFTER; g = 'T'; a = a + 1; ENDCOMP;", R"(
+  expect_pages(
+      {{"NOHEADER; COLUMN g x a b w; DEFINE g / GROUP; DEFINE w / COMPUTED WIDTH=8;"
+        "BREAK AFTER g / SUMMARIZE; RBREAK AFTER / SUMMARIZE;"
+        "COMPUTE a; a = x.sum * 2; ENDCOMP;"
+        "COMPUTE b; b = a + 10 * _ROW_ + _COL_; ENDCOMP;"
+        "COMPUTE w / CHAR LENGTH=8; w = _BREAK_; ENDCOMP;"
+        "COMPUTE AFTER; g = 'T'; a = a + 1; ENDCOMP;",
+        R"(
   a    6   12   26
   a    6   12   36  g
   b    4    8   42
@@ -22,17 +24,20 @@ TEST_F(ComputeBlocks, RunFromLeftToRightOnEveryRow) {
 }
 
 TEST_F(ComputeBlocks, UnderAcrossSeeTheCellsOfTheirOwnValue) {
-  expect_pages({{"NOHEADER; COLUMN g k, (x c t) x c; DEFINE g / GROUP; DEFINE k / ACROSS;"
-                 "COMPUTE c; c = x.sum + 1; ENDCOMP;"
-                 "COMPUTE t / CHAR LENGTH=3; t = 'n'; IF c > 3 THEN t = 'yes'; ENDCOMP;", R"(
+  expect_pages(
+      {{"NOHEADER; COLUMN g k, (x c s) x c; DEFINE g / GROUP; DEFINE k / ACROSS;"
+        "COMPUTE c; c = x.sum + 1; ENDCOMP;"
+        "COMPUTE s / CHAR LENGTH=3; s = 'n'; IF c > 3 THEN s = 'yes'; ENDCOMP;",
+        R"(
   a    4    5  yes    2    3  n      6    7
   b    .    .  n      4    5  yes    4    5
 )"}});
 }
 
 TEST_F(ComputeBlocks, KnowColumnsByAliasUnlessNoalias) {
-  const std::string_view columns = "; COLUMN x=top c; DEFINE top / MAX;"
-                                   "COMPUTE c; c = SUM(10 * top, x.max); ENDCOMP;";
+  const std::string_view columns =
+      "; COLUMN x=top c; DEFINE top / MAX;"
+      "COMPUTE c; c = SUM(10 * top, x.max); ENDCOMP;";
   expect_pages({{"NOHEADER" + std::string{columns}, "\n    4   40\n"},
                 {"NOHEADER NOALIAS" + std::string{columns}, "\n    4    4\n"}});
 }
@@ -44,7 +49,8 @@ TEST_F(ComputeBlocks, LinesFollowTheirBreakInStatementOrder) {
                  "  LINE @at x.sum 5.1 +2 word $3. '|';"
                  "  LINE at= cut word $VARYING5. cut '|' at 15-17;"
                  "  LINE @6 'right' @1 'left';"
-                 "ENDCOMP;", R"(
+                 "ENDCOMP;",
+                 R"(
 Group a
   a    6
 Group b
@@ -56,7 +62,8 @@ at=4 2 hé|      4
 left right
 )"},
                 {"NOHEADER CENTER LS=20; COLUMN x; COMPUTE AFTER;"
-                 "LINE 'middle'; LINE @2 'placed'; LINE 'too long for one line of it'; ENDCOMP;", R"(
+                 "LINE 'middle'; LINE @2 'placed'; LINE 'too long for one line of it'; ENDCOMP;",
+                 R"(
           10
        middle
  placed
@@ -66,10 +73,12 @@ left right
 }
 
 TEST_F(ComputeBlocks, PageBlocksSeeTheVariablesAsTheyAreAtThePagesEdges) {
-  expect_pages({{"NOHEADER PS=6; COLUMN g x; DEFINE x / DISPLAY;"
-                 "COMPUTE x; total + x; ENDCOMP;"
-                 "COMPUTE BEFORE _PAGE_ / UL; LINE 'from ' total ' ' g; ENDCOMP;"
-                 "COMPUTE AFTER _PAGE_ / RIGHT; LINE 'to ' total; ENDCOMP;", R"(
+  expect_pages(
+      {{"NOHEADER PS=6; COLUMN g x; DEFINE x / DISPLAY;"
+        "COMPUTE x; total + x; ENDCOMP;"
+        "COMPUTE BEFORE _PAGE_ / UL; LINE 'from ' total ' ' g; ENDCOMP;"
+        "COMPUTE AFTER _PAGE_ / RIGHT; LINE 'to ' total; ENDCOMP;",
+        R"(
 from 0 a
   ------
   a    1
@@ -87,9 +96,11 @@ from 7 a
 }
 
 TEST_F(ComputeBlocks, ARowThatMovesToTheNextPageIsComputedOnce) {
-  expect_pages({{"NOHEADER PS=5; COLUMN g c t; DEFINE t / COMPUTED FLOW WIDTH=3;"
-                 "COMPUTE c; count + 1; c = count; ENDCOMP;"
-                 "COMPUTE t / CHAR LENGTH=7; t = 'one two'; ENDCOMP;", R"(
+  expect_pages(
+      {{"NOHEADER PS=5; COLUMN g c t; DEFINE t / COMPUTED FLOW WIDTH=3;"
+        "COMPUTE c; count + 1; c = count; ENDCOMP;"
+        "COMPUTE t / CHAR LENGTH=7; t = 'one two'; ENDCOMP;",
+        R"(
   a    1  one
           two
   b    2  one
@@ -107,8 +118,9 @@ TEST_F(ComputeBlocks, AnErrorOnALaterPageLeavesNoPageAndNoFile) {
   std::string rows = "x\n";
   for (int x = 1; x <= 20000; ++x) rows += std::to_string(x) + '\n';
   directory.write("d.csv", rows);
-  const std::string report = "OUT=o NOHEADER; COLUMN x c; DEFINE x / DISPLAY WIDTH=60;"
-                             "COMPUTE c; ARRAY a{1} _TEMPORARY_; c = a{1 + (x > ";
+  const std::string report =
+      "OUT=o NOHEADER; COLUMN x c; DEFINE x / DISPLAY WIDTH=60;"
+      "COMPUTE c; ARRAY a{1} _TEMPORARY_; c = a{1 + (x > ";
   expect_errors({{report + "19999)}; ENDCOMP;", "subscript"},
                  {"; COLUMN c; COMPUTE c; c = nope(1); ENDCOMP;", "nope"},
                  {"; COMPUTE AFTER; LINE nope 5.; ENDCOMP;", "NOPE"},

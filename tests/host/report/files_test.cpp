@@ -17,7 +17,7 @@ constexpr std::string_view kRichReport = R"( LS=40 HEADLINE SPLIT='*' VARDEF=N F
   COMPUTE AFTER; LINE @3 'top ' top 4.1; ENDCOMP;)";
 
 TEST_F(Files, OutHasEveryColumnAndEveryRowWithValues) {
-  run("REPORT DATA=d OUT=o; COLUMN g k x, (mean n) c; DEFINE g k / GROUP NOPRINT;"
+  run("REPORT DATA=d OUT=o; COLUMN g k x, (mean n) c; DEFINE g--k / GROUP NOPRINT;"
       "DEFINE x / FORMAT=1.; BREAK AFTER g / SUMMARIZE SUPPRESS; RBREAK BEFORE / SKIP;"
       "RBREAK AFTER / SUMMARIZE; COMPUTE c; c = 1 / x.n; ENDCOMP;");
   EXPECT_EQ(directory.read("o.csv"), R"(g,k,x_MEAN,x_N,c,_BREAK_
@@ -64,8 +64,8 @@ TEST_F(Files, StoringSaysWhatItLeavesOut) {
 }
 
 TEST_F(Files, TheListingIsStatementsThatPrintTheSamePage) {
-  const std::string report = std::string{kRichReport} +
-                             "WEIGHT x; COMPUTE BEFORE _PAGE_ / RIGHT UL; LINE 'top'; ENDCOMP;";
+  const std::string report =
+      std::string{kRichReport} + "WEIGHT x; COMPUTE BEFORE _PAGE_ / RIGHT UL; LINE 'top'; ENDCOMP;";
   const std::string page = run("REPORT DATA=d" + report);
   ASSERT_EQ(take_log(), "");
   EXPECT_EQ(run("REPORT DATA=d LIST NOEXEC OUT=o" + report), "\n");

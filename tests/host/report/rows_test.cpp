@@ -22,13 +22,13 @@ TEST_F(Rows, UsagesDecideBetweenObservationsAndGroups) {
      q    2
      p    3
 )"},
-                {"; COLUMN g k x n; DEFINE g k / GROUP;", R"(
+                {"; COLUMN g k x n; DEFINE g--k / GROUP;", R"(
   g  k    x    N
   a  p    4    2
      q    2    1
   b  q    4    1
 )"},
-                {"COMPLETEROWS; COLUMN g k x n; DEFINE g k / GROUP;", R"(
+                {"COMPLETEROWS; COLUMN g k x n; DEFINE g--k / GROUP;", R"(
   g  k    x    N
   a  p    4    2
      q    2    1
@@ -41,6 +41,12 @@ TEST_F(Rows, UsagesDecideBetweenObservationsAndGroups) {
 )"}});
 }
 
+TEST_F(Rows, AVariableNamedLikeAStatisticIsTheVariableWhereItStandsAlone) {
+  directory.write("d.csv", "n,max\n5,1\n6,2\n");
+  expect_pages({{"NOHEADER; COLUMN n max;", "\n   11    3\n"},
+                {"NOHEADER; COLUMN max=m, (n max); DEFINE m / ANALYSIS;", "\n    2    2\n"}});
+}
+
 TEST_F(Rows, GroupActsAsOrderBesideADisplayColumnAndSaysSo) {
   EXPECT_EQ(run("REPORT DATA=d NOHEADER; COLUMN g k; DEFINE g / GROUP;"),
             "\n  a  p\n     q\n     p\n  b  q\n");
@@ -49,19 +55,21 @@ TEST_F(Rows, GroupActsAsOrderBesideADisplayColumnAndSaysSo) {
 
 TEST_F(Rows, ClassesFollowFormatsAndOrders) {
   directory.write("d.csv", "x,y\n10,1\n9,1\n100,1\n9,1\n,1\n");
-  directory.write("formats.csv", "name,start,end,label\nsize,,50,low\nsize,51,500,high\n"
-                                 "size,501,,huge\nboth,0,9,one\nboth,0,99,two\nboth,100,100,top\n");
-  expect_pages({{"NOHEADER; DEFINE x / GROUP;", "\n    9    2\n   10    1\n  100    1\n"},
-                {"NOHEADER; DEFINE x / GROUP ORDER=DATA;", "\n   10    1\n    9    2\n  100    1\n"},
-                {"NOHEADER MISSING; DEFINE x / GROUP;",
-                 "\n    .    1\n    9    2\n   10    1\n  100    1\n"},
-                {"NOHEADER; DEFINE x / GROUP FORMAT=size4.;", "\n  high    1\n   low    3\n"},
-                {"NOHEADER; DEFINE x / GROUP FORMAT=size4. ORDER=FREQ DESCENDING;",
-                 "\n   low    3\n  high    1\n"},
-                {"NOHEADER COMPLETEROWS; DEFINE x / GROUP FORMAT=size4. PRELOADFMT ORDER=DATA;",
-                 "\n   low    3\n  high    1\n  huge    .\n"},
-                {"NOHEADER; DEFINE x / GROUP FORMAT=both3. MLF; RBREAK AFTER / SUMMARIZE;",
-                 "\n  one    2\n  top    1\n  two    3\n         4\n"}});
+  directory.write("formats.csv",
+                  "name,start,end,label\nsize,,50,low\nsize,51,500,high\n"
+                  "size,501,,huge\nboth,0,9,one\nboth,0,99,two\nboth,100,100,top\n");
+  expect_pages(
+      {{"NOHEADER; DEFINE x / GROUP;", "\n    9    2\n   10    1\n  100    1\n"},
+       {"NOHEADER; DEFINE x / GROUP ORDER=DATA;", "\n   10    1\n    9    2\n  100    1\n"},
+       {"NOHEADER MISSING; DEFINE x / GROUP;",
+        "\n    .    1\n    9    2\n   10    1\n  100    1\n"},
+       {"NOHEADER; DEFINE x / GROUP FORMAT=size4.;", "\n  high    1\n   low    3\n"},
+       {"NOHEADER; DEFINE x / GROUP FORMAT=size4. ORDER=FREQ DESCENDING;",
+        "\n   low    3\n  high    1\n"},
+       {"NOHEADER COMPLETEROWS; DEFINE x / GROUP FORMAT=size4. PRELOADFMT ORDER=DATA;",
+        "\n   low    3\n  high    1\n  huge    .\n"},
+       {"NOHEADER; DEFINE x / GROUP FORMAT=both3. MLF; RBREAK AFTER / SUMMARIZE;",
+        "\n  one    2\n  top    1\n  two    3\n         4\n"}});
   run("REPORT DATA=d; DEFINE x / GROUP;");
   EXPECT_THAT(take_log(), HasSubstr("missing GROUP, ORDER or ACROSS value: 1."));
 }
@@ -86,12 +94,12 @@ TEST_F(Rows, AcrossRepeatsWhatIsStackedWithIt) {
     p    q     p     q
     2    2  1.00  1.00
 )"},
-                {"; COLUMN g, k, x; DEFINE g k / ACROSS ''; DEFINE x / '';", R"(
+                {"; COLUMN g, k, x; DEFINE g--k / ACROSS ''; DEFINE x / '';", R"(
      a         b
     p    q    p    q
     4    2    .    4
 )"},
-                {"NOCOMPLETECOLS; COLUMN g, k, x; DEFINE g k / ACROSS ''; DEFINE x / '';", R"(
+                {"NOCOMPLETECOLS; COLUMN g, k, x; DEFINE g--k / ACROSS ''; DEFINE x / '';", R"(
      a        b
     p    q    q
     4    2    4
@@ -105,8 +113,9 @@ TEST_F(Rows, AcrossRepeatsWhatIsStackedWithIt) {
 }
 
 TEST_F(Rows, BreaksSummarizeTheirObservations) {
-  expect_pages({{"NOHEADER; DEFINE g k / GROUP; DEFINE x / MEAN;"
-                 "BREAK AFTER g / OL DUL SUMMARIZE SKIP; RBREAK BEFORE / SUMMARIZE UL;", R"(
+  expect_pages({{"NOHEADER; DEFINE g--k / GROUP; DEFINE x / MEAN;"
+                 "BREAK AFTER g / OL DUL SUMMARIZE SKIP; RBREAK BEFORE / SUMMARIZE UL;",
+                 R"(
         2.5
         ---
   a  p    2
@@ -129,7 +138,7 @@ TEST_F(Rows, BreaksSummarizeTheirObservations) {
   b       4
      q    4
 )"},
-                {"NOHEADER; DEFINE g k / GROUP; BREAK BEFORE g / SUMMARIZE SUPPRESS DOL;", R"(
+                {"NOHEADER; DEFINE g--k / GROUP; BREAK BEFORE g / SUMMARIZE SUPPRESS DOL;", R"(
         ===
           6
   a  p    4
@@ -157,8 +166,10 @@ TEST_F(Rows, FrequenciesAndWeightsReachTheStatistics) {
 TEST_F(Rows, EachByGroupIsAReportOfItsOwn) {
   directory.write("d.csv", "g,k,x\na,p,1\na,q,2\nb,q,4\na,r,8\n");
   expect_errors({{"; BY g;", "sorted"}});
-  expect_pages({{"; COLUMN k, x c; DEFINE k / ACROSS ''; DEFINE x / ''; BY g NOTSORTED;"
-                 "COMPUTE c; rows + 1; c = rows; ENDCOMP;", R"(
+  expect_pages(
+      {{"; COLUMN k, x c; DEFINE k / ACROSS ''; DEFINE x / ''; BY g NOTSORTED;"
+        "COMPUTE c; rows + 1; c = rows; ENDCOMP;",
+        R"(
 g=a
 
     p    q    c
@@ -186,7 +197,7 @@ TEST_F(Rows, FaultsInTheColumnsAreNamedAndNothingIsPrinted) {
                  {"; COLUMN k, g; DEFINE k / ACROSS; DEFINE g / GROUP;", "g is a GROUP or ORDER"},
                  {"; COLUMN mean;", "MEAN must be stacked"},
                  {"; BREAK AFTER k / SKIP;", "k must be a GROUP or ORDER column"},
-                 {"; DEFINE x / WEIGHT=g;", "The weight g of x"},
+                 {"; DEFINE x / WEIGHT=g;", "The weight G of x"},
                  {"LS=20; DEFINE x / WIDTH=21;", "The width of x"},
                  {"LS=20 NAMED; DEFINE x / WIDTH=20;", "x needs"},
                  {"PS=5; DEFINE x / 'a/b/c/d/e';", "no room for a row"},
@@ -202,7 +213,8 @@ TEST_F(Rows, NoObservationsGiveAWarningAndLeaveTheOutputAlone) {
   directory.write("o.csv", "earlier\n");
   directory.write("empty.csv", "g,x\n");
   for (const char* input : {"empty", "d(WHERE=(x > 9))"}) {
-    EXPECT_EQ(run(std::string{"REPORT OUT=o DATA="} + input + "; DEFINE g / GROUP FORMAT=$3.;"), "\n");
+    EXPECT_EQ(run(std::string{"REPORT OUT=o DATA="} + input + "; DEFINE g / GROUP FORMAT=$3.;"),
+              "\n");
     EXPECT_EQ(outcome, Status::ok);
     EXPECT_THAT(take_log(), HasSubstr("has no observations"));
     EXPECT_EQ(directory.read("o.csv"), "earlier\n");

@@ -106,7 +106,7 @@ TEST_F(StatementsTest, TheValuesOfTheProcedureStatementReachTheirSlots) {
   EXPECT_THAT(parts(Value::outrept), ElementsAre("LIB", "CAT", "ENT", "REPT"));
 
   using testing::FieldsAre;
-  EXPECT_THAT(area[Value::by].list<ByVariable>(),
+  EXPECT_THAT(area[Value::by].list<ByItem>(),
               ElementsAre(FieldsAre(1, true), FieldsAre(2, false), FieldsAre(3, false)));
   EXPECT_EQ(area[Value::freq].variable(), 4);
   EXPECT_EQ(area[Value::weight].variable(), 6);
