@@ -10,6 +10,8 @@
 
 namespace vyx {
 
+struct ReportBox;
+
 /// Where pages go when they are printed. Whoever opens one derives from this.
 struct PrintFile {
   /// Adds a page, which is whole lines. Separating the pages is up to the file.
@@ -56,6 +58,10 @@ struct PageRecord {
   std::span<const ColourRun> colours;
 };
 
+inline const PageRecord& first_of_row(const PageRecord& record) {
+  return record.previous_panel ? first_of_row(*record.previous_panel) : record;
+}
+
 enum class LineKind : char { detail = 'D', summary = 'S', text = 'B' };
 
 /// A run of body lines of the produced page. Only those of kind `text` have no columns.
@@ -79,7 +85,8 @@ struct PageState {
   PageRecord* first_page = nullptr;
   PageRecord* current_page = nullptr;
   ColumnBlock* last_fixed_block = nullptr;
-  std::int32_t panel_count = 1;  // side by side
+  std::int32_t panel_count = 1;        // side by side
+  ReportBox* command_boxes = nullptr;  // the places in the body that carry a command
 
   // Set by `trpzhd` for the current page record. The lines are centred and justified already.
   PageLines top_lines;            // of COMPUTE BEFORE _PAGE_

@@ -235,7 +235,7 @@ struct ReportWindowData {
   Flag16 box;
   Flag16 top_rule;
   Subset subsets[kSubsets];
-  BoxOwner* current_item = nullptr;
+  AddedItem* current_item = nullptr;  // when set, it stands for the column under the cursor
   Subset saved_subsets[kSubsets];
   DefinitionList undo_columns;
   BreakLineList undo_break_lines;

@@ -58,6 +58,9 @@ Titles::Titles() : date(fmt::format("{:%Y-%m-%d}", fmt::localtime(std::time(null
 void install_titles(Session& host) {
   host.provide(xptitfm, title_lines);
   host.provide(xtitfgt, footnote_lines);
+  host.provide(xpopget, [](PrintOption option) -> Result<int> {
+    return option == PrintOption::least_body ? 1 : 0;
+  });
   host.provide(xtitinf, [](int line_size, bool center) {
     return TitleCounts{static_cast<int>(title_lines(line_size, center, 1).size()),
                        static_cast<int>(session().part<Titles>().footnotes.size())};

@@ -23,6 +23,9 @@ class Header : public Object {
   VYX_ATTRIBUTE(int, sequence)
   VYX_ATTRIBUTE(CountFlag, delete_mark)
 
+  /// The anchor of a header whose text is not to be read back from the page.
+  static constexpr int kComplete = 32767;
+
   // Kept for the window module while the text is edited on the page.
   VYX_ATTRIBUTE(int, anchor)
   VYX_ATTRIBUTE(char*, edit_buffer)

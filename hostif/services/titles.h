@@ -24,4 +24,10 @@ struct TitleCounts {
 };
 inline constexpr SupervisorService<182, TitleCounts(int line_size, bool center)> xtitinf;
 
+/// How the host wants its pages. All but the last are switches.
+enum class PrintOption { no_footnotes = 21, no_titles = 25, no_separators = 31, least_body = 41 };
+
+/// Fails for an option that the host does not have.
+inline constexpr SupervisorService<183, Result<int>(PrintOption)> xpopget;
+
 }  // namespace vyx
