@@ -10,6 +10,9 @@ namespace vyx::winmod {
 /// saved `cursor` of the window that opened them.
 NextWindow edtcols(Window& list, HandlerContext context);
 
+/// The edit handler of the pick lists ORDER, JUSTIFY and DATA TYPE.
+NextWindow edtordr(Window& window, HandlerContext context);
+
 /// The edit handler of ADDING.
 NextWindow edtadd(Window& window, HandlerContext context);
 
