@@ -200,9 +200,9 @@ inline constexpr FieldRow kProfileSwitches[] = {
     check(5, 1, 40, no_menus)};
 
 inline constexpr Label kColouredWindows[] = {
-    window_adding, window_break, window_computed_var, window_data_columns, box, window_formats,
-    window_location, window_messages, window_profile, window_prompter, window_report, window_rkeys,
-    window_load, window_roptions, window_save, window_statistics};
+    window_adding, window_break, window_computed_var, window_data_columns, window_definition,
+    window_formats, window_location, window_messages, window_profile, window_prompter, window_report,
+    window_rkeys, window_load, window_roptions, window_save, window_statistics};
 inline constexpr auto kColourGroups =
     generated<16>([](int i) { return radio(1 + i, 1, 30, kColouredWindows[i]); });
 inline constexpr FieldRow kColoursOk[] = {button(1, 1, colours), button(1, 19, ok, Command::end)};

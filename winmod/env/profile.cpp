@@ -102,7 +102,7 @@ Catalog* catalog_with_entry(Catalog* first, MemberType type) {
 Status read_profile(Catalog* catalog, Profile& profile) {
   const OpenMember open{TRY(xlmopen({catalog, kUserEntry, kProfileType}, MemberMode::read, {}))};
   CatalogMember* member = open.get();
-  if (std::ranges::count(kKnownVersions, TRY(read_record<Version>(member))) == 0) {
+  if (std::ranges::count(kKnownVersions, Version{TRY(read_record<Version>(member)).view()}) == 0) {
     log_message(Msg::unknown_profile_version);
     return Status::no;
   }
