@@ -241,7 +241,7 @@ void WindowTest::drag(Position from, Position to) {
 
 void WindowTest::resize(int rows, int columns) {
   terminal_->size = {1, 1, rows, columns};
-  press(Key::resize);
+  if (is_running()) press(Key::resize);
 }
 
 void WindowTest::close_terminal() { press(Key::closed); }

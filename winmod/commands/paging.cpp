@@ -126,7 +126,8 @@ Status turn_to(int target, Window& window) {
   bool moved = true;
   while (moved && state.page_number < target) moved = TRY(pageforward(window));
   while (moved && state.page_number > target) moved = TRY(pageback(window));
-  if (!state.current_page || (state.page_number == start && window.boxes)) return Status::ok;
+  if (!state.current_page) return poke_command(window, Command::clear).status;
+  if (state.page_number == start && window.boxes) return Status::ok;
 
   TRY(zrepwat(*state.current_page, window));
   repos(data, /*keep=*/false);

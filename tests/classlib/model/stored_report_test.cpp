@@ -2,6 +2,7 @@
 #include "hostif/services/data_sets.h"
 #include "hostif/services/tokenizer.h"
 #include "tests/classlib/model/stored_entries.h"
+#include "tests/support/replace_service.h"
 #include "tests/support/report_fixture.h"
 
 namespace vyx::test {
@@ -27,12 +28,6 @@ Result<int> read_script(CatalogMember*, std::span<char> buffer) {
   const std::string& record = script.records[script.next++];
   if (record.size() > buffer.size()) return Status::record_too_long;
   return static_cast<int>(record.copy(buffer.data(), buffer.size()));
-}
-
-template <Vector kVector, int kSlot, class Signature>
-void replace(Service<kVector, kSlot, Signature>, Signature* routine) {
-  const VectorTable table = control_block().vectors[static_cast<std::size_t>(kVector)];
-  const_cast<void*&>(table[word_of_slot(kSlot)]) = reinterpret_cast<void*>(routine);
 }
 
 class StoredReportTest : public ReportTest {
@@ -120,11 +115,13 @@ TEST_F(StoredReportTest, EntriesOfAllSixVersionsLoad) {
     must(xoptist("LINESIZE", 96));
     EXPECT_FALSE(must(load(version.entry())));
 
-    const std::string options = std::string{"WIDTH=7 SPACING=1 ID NOZERO RIGHT ORDER=FREQ COLOR=RED "} +
-                                (version.number > 701 ? "EXCLUSIVE WEIGHT=w " : "") + "ITEMHELP=tip ";
+    const std::string options =
+        std::string{"WIDTH=7 SPACING=1 ID NOZERO RIGHT ORDER=FREQ COLOR=RED "} +
+        (version.number > 701 ? "EXCLUSIVE WEIGHT=w " : "") + "ITEMHELP=tip ";
     const std::string text = statements();
     EXPECT_THAT(text, HasSubstr("DEFINE region / GROUP " + options + "\"Sales\" \"area\" ;"));
-    EXPECT_THAT(text, HasSubstr("DEFINE avg / MEAN FORMAT= COMMA8. " + options + "; COMPUTE avg; x"));
+    EXPECT_THAT(text,
+                HasSubstr("DEFINE avg / MEAN FORMAT= COMMA8. " + options + "; COMPUTE avg; x"));
     EXPECT_THAT(text, HasSubstr("BREAK AFTER region / OL SKIP SUMMARIZE SUPPRESS COLOR=GREEN ; "
                                 "COMPUTE AFTER region ; line x; ENDCOMP; RBREAK BEFORE / DUL ;"));
     EXPECT_EQ(must(column(1).font_flags()), 1);
@@ -139,8 +136,9 @@ TEST_F(StoredReportTest, EntriesOfAllSixVersionsLoad) {
     EXPECT_EQ(must(xoptigt("PAGESIZE")), 40);
     EXPECT_FALSE(must(xoptbgt("CENTER")));
     const auto expect_options = [](const auto& in) {
-      EXPECT_THAT((std::array{int{in.split}, in.column_width, in.spacing, in.panels, in.panel_space}),
-                  ElementsAre('#', 12, 3, 2, 5));
+      EXPECT_THAT(
+          (std::array{int{in.split}, in.column_width, in.spacing, in.panels, in.panel_space}),
+          ElementsAre('#', 12, 3, 2, 5));
       EXPECT_TRUE(in.show_all && in.wrap && in.named && in.headline && in.box);
       EXPECT_FALSE(in.no_header || in.headskip || in.top_rule);
     };
@@ -189,10 +187,10 @@ TEST_F(StoredReportTest, LineRecordsAreWrittenButNotReadBack) {
   must(report.columns.store(&report));
 
   const Records records = read_entry();
-  EXPECT_THAT(std::span{records}.subspan(break_font, 4),
-              ElementsAre(i16(0x11) + i32(0, -10), i16(1, 1),
-                          i16(0) + field("X", 44) + 'n' + i16(0, 0, 0, 0, 0) + field("", 40),
-                          i16(0, 0)));
+  EXPECT_THAT(
+      std::span{records}.subspan(break_font, 4),
+      ElementsAre(i16(0x11) + i32(0, -10), i16(1, 1),
+                  i16(0) + field("X", 44) + 'n' + i16(0, 0, 0, 0, 0) + field("", 40), i16(0, 0)));
   must(load(records));
   EXPECT_EQ(must(break_line(1).lines()), nullptr);
   EXPECT_EQ(must(break_line(1).text()), std::string(132, 't'));
@@ -202,7 +200,8 @@ TEST_F(StoredReportTest, LineRecordsAreWrittenButNotReadBack) {
 TEST_F(StoredReportTest, AReportIsListedAlikeAfterTheTrip) {
   const DefinitionList columns = report.columns;
   const auto add = [&](std::string_view name, Usage usage, Placement placement = Placement::right) {
-    return must(columns.add_new(name, named(Attr::usage, usage), named(Attr::placement, placement)));
+    return must(
+        columns.add_new(name, named(Attr::usage, usage), named(Attr::placement, placement)));
   };
   const Definition shop = add("Jo's shop", Usage::group);
   must(shop.add_text("The \"best\""));
@@ -220,7 +219,8 @@ TEST_F(StoredReportTest, AReportIsListedAlikeAfterTheTrip) {
   const BreakLine line = must(report.break_lines.get_subtotal(Location::after, shop)).line;
   must(line.set_summarize(true));
   must(line.add_code("line 'Total' most 6.;"));
-  must(must(report.break_lines.get_subtotal(Location::after)).line.set_option(LineOption::dol, true));
+  must(must(report.break_lines.get_subtotal(Location::after))
+           .line.set_option(LineOption::dol, true));
 
   const std::string before = statements();
   EXPECT_THAT(before, HasSubstr("\"Sold\""));
@@ -277,7 +277,7 @@ TEST_F(StoredReportTest, WhatCannotBeUsedIsLeftOut) {
 TEST_F(StoredReportTest, NoCutOrDamageDoesHarmOrLeavesAnythingOpen) {
   must(load(kCurrent.entry()));
   forget_report();
-  replace(xlmread, read_script);
+  replace_service(xlmread, read_script);
   const std::size_t blocks = live_blocks();
   const auto loads = [&](Records records) {
     session.part<Script>() = {std::move(records)};
@@ -300,7 +300,8 @@ TEST_F(StoredReportTest, NoCutOrDamageDoesHarmOrLeavesAnythingOpen) {
           !version.fixed() && (place <= region_font || place == units_record ||
                                place == break_record || place >= break_font);
       for (std::size_t at = 0; at < whole[place].size(); ++at) {
-        EXPECT_FALSE(loads(with(Place{place}, whole[place].substr(0, at), version)) && must_be_whole);
+        EXPECT_FALSE(loads(with(Place{place}, whole[place].substr(0, at), version)) &&
+                     must_be_whole);
         std::string damaged = whole[place];
         damaged[at] = at % 3 ? '\x7F' : '\xFF';
         loads(with(Place{place}, damaged, version));
