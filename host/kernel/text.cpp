@@ -4,7 +4,10 @@
 #include "host/kernel/services.h"
 #include "host/kernel/session.h"
 #include "hostif/ascii.h"
+#include "hostif/display_text.h"
+#include "hostif/model/parser.h"
 #include "hostif/services/kernel.h"
+#include "hostif/services/names.h"
 
 namespace vyx::host {
 namespace {
@@ -32,6 +35,12 @@ void change_case(std::span<char> text) {
   std::ranges::transform(text, text.begin(), kMap);
 }
 
+std::string check_name(int rule, std::string_view name) {
+  name = cut_to_bytes(name, kNameLength);
+  while (rule != kAnyNameRule && !name.empty() && !is_plain_name(name)) name.remove_suffix(1);
+  return std::string{trimmed(name)};
+}
+
 }  // namespace
 
 void install_text(Session& host) {
@@ -44,6 +53,7 @@ void install_text(Session& host) {
   host.provide(znamver, [](std::string_view name) {
     return !trimmed(name).empty() && !is_plain_name(trimmed(name));
   });
+  host.provide(zname, check_name);
   host.provide(znamfix, [](std::string_view prefix, std::int64_t number) {
     return fmt::format("{}{}", prefix, number);
   });
