@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "host/kernel/log.h"
 #include "host/kernel/session.h"
@@ -167,6 +168,7 @@ class CursesTerminal final : public Terminal {
 
   Input read() override {
     while (screen_) {
+      if (!mouse_events_.empty()) return next_mouse_input();
       wint_t code = 0;
       errno = 0;
       const int kind = wget_wch(stdscr, &code);
@@ -236,14 +238,15 @@ class CursesTerminal final : public Terminal {
 
   std::optional<Input> translate(wint_t code, bool is_key_code) {
     if (!is_key_code) return input_of_character(code);
-    if (code == KEY_MOUSE) return mouse_input();
+    // Events that came together, as the press and release of a tap do, are given last first.
+    for (MEVENT event; code == KEY_MOUSE && getmouse(&event) == OK;) mouse_events_.push_back(event);
     if (const std::optional<Key> key = key_of_code(code)) return Input{*key};
     return std::nullopt;
   }
 
-  std::optional<Input> mouse_input() {
-    MEVENT event;
-    if (getmouse(&event) != OK) return std::nullopt;
+  Input next_mouse_input() {
+    const MEVENT event = mouse_events_.back();
+    mouse_events_.pop_back();
     const Position place{event.y + 1, event.x + 1};
     if (event.bstate & BUTTON4_PRESSED) return Input{Key::wheel_up, {}, place};
     if (event.bstate & BUTTON5_PRESSED) return Input{Key::wheel_down, {}, place};
@@ -264,6 +267,7 @@ class CursesTerminal final : public Terminal {
   SCREEN* screen_ = nullptr;
   std::string former_locale_;
   std::map<std::pair<short, short>, short> pairs_;
+  std::vector<MEVENT> mouse_events_;
   Position pressed_at_;
   std::chrono::steady_clock::time_point pressed_when_;
 };
