@@ -10,6 +10,7 @@
 #include "host/objects/object_system.h"
 #include "host/parse/style_attributes.h"
 #include "hostif/ascii.h"
+#include "hostif/model/style.h"
 #include "hostif/stream_fields.h"
 
 namespace vyx::host {
@@ -128,6 +129,7 @@ struct Data {
   Flag32 exclnpwgt;
   Flag32 complete_columns = true;
   Flag32 complete_rows;
+  Style style;  // all those of the procedure statement, merged
 };
 
 Status make(ClassCall<Data> call) {
@@ -138,15 +140,29 @@ Status make(ClassCall<Data> call) {
 /// Nothing refers to a template but the report's block, so its successor has nothing to inherit.
 Status hand_over(Call<Data>) { return Status::ok; }
 
+/// Keeps a style of the procedure statement. Any other goes back to the parser as it was written.
+Status apply_style(Call<Data> call) {
+  const auto written = call.at<Style>(0);
+  if (call.find(Attr::applied_style)) return call.answer(Attr::applied_style, TRY(written.dup()));
+  const Style merged = TRY(call.self.style ? written.merge(call.self.style) : written.dup());
+  return std::exchange(call.self.style, merged).destroy();
+}
+
+Status destroy(Call<Data> call) {
+  TRY(call.self.style.destroy());
+  return call.call_parent();
+}
+
 constexpr auto kClass = describe<Data>(
     "REP", "BASE.OBJECT", class_methods(method<make>(Method::new_)),
-    methods(method<hand_over>(Method::hand_over)),
+    methods(method<hand_over>(Method::hand_over), method<apply_style>(Method::apply_style),
+            method<destroy>(Method::delete_)),
     attributes(field(Attr::report_block, &Data::block), field(Attr::name, &Data::name),
                field(Attr::description, &Data::description), managed(Attr::view, &Data::view),
                field(Attr::vardef, &Data::vardef), field(Attr::pctldef, &Data::pctldef),
                field(Attr::exclnpwgt, &Data::exclnpwgt),
                field(Attr::complete_columns, &Data::complete_columns),
-               field(Attr::complete_rows, &Data::complete_rows)));
+               field(Attr::complete_rows, &Data::complete_rows), field(Attr::style, &Data::style)));
 
 }  // namespace rep
 }  // namespace

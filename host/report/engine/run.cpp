@@ -64,17 +64,25 @@ Status find_zero_columns(Run& run, int line_size) {
 
 }  // namespace
 
+Result<int> Run::compile(ReportWindowData& report, Definition edited, BreakLine edited_break) {
+  program = Program::without_blocks(plan);
+  const int errors = TRY(compile_blocks(report, plan, edited, edited_break));
+  if (errors != 0) return {Status::already_reported, errors};
+
+  // The variables of LINE statements are checked only now.
+  Result<Program> made = Program::make(report, plan);
+  if (failed(made)) return {made.status, edited_break ? kEditedBlockFailed : kBlockFailed};
+  program = *std::move(made);
+  return 0;
+}
+
 Status Run::begin(ReportWindowData& report, DataSet* data_set) {
   TRY(resolve_model(report, data_set));
   plan = TRY(Plan::make(report, data_set));
-  if (TRY(compile_blocks(report, plan)) != 0) {
-    // The windows show the report without its blocks, so that they can be put right.
-    if (!report_block().in_windows) return Status::already_reported;
-    report_block().message_waiting = true;
-    program = Program::without_blocks(plan);
-  } else {
-    program = TRY(Program::make(report, plan));
-  }
+  const Status compiled = compile(report).status;
+  // The windows show the report without its blocks, so that they can be put right.
+  if (compiled != Status::already_reported || !report_block().in_windows) TRY(compiled);
+  if (failed(compiled)) report_block().message_waiting = true;
   return report.summary ? report.summary.as<Summary>().define(plan.request) : Status::ok;
 }
 

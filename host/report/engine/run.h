@@ -11,6 +11,10 @@ struct Run {
   /// Resolves and plans the report, compiles its blocks, and defines its summary if it has one.
   Status begin(ReportWindowData& report, DataSet* data_set);
 
+  /// Compiles the blocks into `program`. A failure comes with how bad the blocks' errors are, and
+  /// leaves a program without blocks.
+  Result<int> compile(ReportWindowData& report, Definition edited = {}, BreakLine edited_break = {});
+
   /// Takes the summary's present BY group.
   Status take_classes(const ReportWindowData& report);
 

@@ -57,6 +57,7 @@ class Procedure {
     block_.prepared = &report_;
     parsed_.columns = report_.columns = TRY(block_.manager.make<DefinitionList>());
     parsed_.break_lines = TRY(block_.manager.make<BreakLineList>());
+    parsed_.style_target = block_.output_template.as<StyleTarget>();
 
     const Owned parser{TRY(block_.manager.make<Parser>())};
     bool faulty = false;
@@ -66,6 +67,7 @@ class Procedure {
       faulty |= status == Status::statement_error || parsed_.error;
     }
     if (faulty || parse_state().error) return Status::already_reported;
+    has_style_ = static_cast<bool>(TRY(parsed_.style_target.get<Style>(Attr::style)));
     return parsed_.procedure_area ? Status::ok : fail(Msg::no_statements, name);
   }
 
@@ -155,12 +157,14 @@ class Procedure {
     if (area()[Value::contents]) options.push_back("CONTENTS=");
     if (area()[Value::caption]) options.push_back("CAPTION=");
     if (area().has(Flag::span_rows)) options.push_back("SPANROWS");
+    if (has_style_) options.push_back("STYLE");
     return options;
   }
 
   GlobalReportBlock& block_ = report_block();
   ReportWindowData report_;
   ParsedReport parsed_;
+  bool has_style_ = false;
   bool is_empty_file_ = false;
 };
 

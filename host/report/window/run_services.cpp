@@ -100,19 +100,20 @@ Result<int> recompile(ReportWindowData& report, Definition edited, BreakLine edi
   if (run) run->program = Program::without_blocks(run->plan);
   TRY(resolve_model(report, report_block().data_set));
 
+  // When the columns have changed since the run, the blocks can only be checked.
+  Run trial;
   const bool fits = run && !TRY(run->plan.definitions(report)).empty();
-  const Plan plan = fits ? Plan{} : TRY(Plan::make(report, report_block().data_set));
-  if (fits) TRY(run->plan.review(report));
-  const int errors = TRY(compile_blocks(report, fits ? run->plan : plan, edited, edited_break));
-  if (errors != 0 || !fits) return errors;
-
-  // A LINE statement's variables are checked only now.
-  Result<Program> program = Program::make(report, run->plan);
-  if (program.status == Status::already_reported) return edited_break ? kKeepEditorOpen : 1;
-  run->program = TRY(std::move(program));
-  TRY(run->program.bind(run->table, run->plan));
+  if (fits) {
+    TRY(run->plan.review(report));
+  } else {
+    trial.plan = TRY(Plan::make(report, report_block().data_set));
+  }
+  const Result<int> errors = (fits ? *run : trial).compile(report, edited, edited_break);
+  if (errors.status != Status::already_reported) TRY(errors.status);
+  if (!fits) return *errors;
   run->table.nozero_series = 0;
-  return 0;
+  TRY(run->program.bind(run->table, run->plan));
+  return *errors;
 }
 
 /// The window module deletes the compiler whenever it has had a COMPUTE window open.

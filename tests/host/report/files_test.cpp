@@ -61,6 +61,8 @@ TEST_F(Files, StoringSaysWhatItLeavesOut) {
   run("REPORT DATA=d OUTREPT=work.c.e NOEXEC; DEFINE g / GROUP MLF CONTENTS='c' STYLE={color=red};"
       "COMPUTE BEFORE _PAGE_; LINE 'top'; ENDCOMP;");
   EXPECT_THAT(take_log(), HasSubstr("leaves out MLF, CONTENTS=, STYLE, _PAGE_ blocks."));
+  run("REPORT DATA=d OUTREPT=work.c.e NOEXEC STYLE(HEADER COLUMN)=data{color=red}; FREQ x;");
+  EXPECT_THAT(take_log(), HasSubstr("leaves out STYLE, FREQ."));
 }
 
 TEST_F(Files, TheListingIsStatementsThatPrintTheSamePage) {
