@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/report/errors.h"
+#include "host/report/pages/text.h"
 #include "host/report/state.h"
 #include "hostif/ascii.h"
 
@@ -39,9 +40,21 @@ Status give_header(Definition column) {
       /*append=*/false, /*only_if_none=*/true);
 }
 
+/// A column without a variable has no type that its own check could go by.
+Status check_format_without_variable(Definition column) {
+  const std::string_view format = stripped(TRY(column.format()));
+  const bool is_text = TRY(column.type()) == ValueType::character;
+  if (format.empty() || format.starts_with('$') == is_text) return Status::ok;
+  log_message(is_text ? Msg::numeric_format_for_text : Msg::text_format_for_number, TRY(column.name()));
+  if (!report_block().in_windows) return column.set_error(true);
+  TRY(column.set_format(""));
+  return column.set_format_reference(kFormatUnresolved);
+}
+
 /// A statistic keeps only what it was given, and leaves the rest to the column it is stacked with.
 Status resolve_appearance(Definition column, const ReportWindowData& report) {
   TRY(give_header(column));
+  if (!column.has_namestr()) TRY(check_format_without_variable(column));
   const bool has_format = !trimmed(TRY(column.format())).empty();
   const Usage usage = TRY(column.usage());
   if (usage == Usage::statistic && !has_format) return Status::ok;
@@ -56,7 +69,7 @@ Status resolve_appearance(Definition column, const ReportWindowData& report) {
     TRY(column.set_default_just());
   if (given_width != 0) return Status::ok;
 
-  int width = TRY(column.width());
+  int width = has_format ? format_width_of(column) : TRY(column.width());
   if (const Variable* variable = TRY(column.variable()); width == 0 && variable) {
     width = variable->format_width;
   }
@@ -213,6 +226,11 @@ Status resolve_model(ReportWindowData& report, DataSet* data_set) {
   if (!block.in_windows && (faulty || block.logged_error)) return Status::already_reported;
   if (faulty) block.message_waiting = true;
   return attach_break_lines(report, columns, data_set);
+}
+
+int format_width_of(Definition column) {
+  const int written = zspltfm(*column.format()).width;
+  return written > 0 ? written : *column.length();
 }
 
 Status drop_stacks() {

@@ -10,6 +10,9 @@ namespace vyx::report {
 /// marked, together with its stacks, so that it stays on the page to be put right.
 Status resolve_model(ReportWindowData& report, DataSet* data_set);
 
+/// The width of a column's format. The column's length does not tell it when LENGTH= was given too.
+int format_width_of(Definition column);
+
 /// Deletes the stack list.
 Status drop_stacks();
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/report/engine/model.h"
 #include "host/report/errors.h"
 #include "host/report/state.h"
 #include "hostif/ascii.h"
@@ -197,7 +198,7 @@ Status read_format(Series& series, Definition column) {
                        !variable->format().empty();
   if (as_date && !series.is_date) return Status::ok;
   series.look.format = TRY(column.format_reference()) + std::max(TRY(column.decimals()), 0);
-  series.look.format_width = TRY(column.length());
+  series.look.format_width = format_width_of(column);
   return Status::ok;
 }
 

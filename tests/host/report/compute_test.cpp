@@ -34,6 +34,13 @@ TEST_F(ComputeBlocks, UnderAcrossSeeTheCellsOfTheirOwnValue) {
 )"}});
 }
 
+TEST_F(ComputeBlocks, AComputedTextHasALengthBesideItsFormat) {
+  const std::string block = "; COMPUTE c / CHAR LENGTH=6; c = 'abcdef'; c = SUBSTR(c, 4); ENDCOMP;";
+  expect_pages({{"NOHEADER; COLUMN c x; DEFINE c / COMPUTED FORMAT=$2." + block, "\n  de   10\n"}});
+  expect_errors({{"; COLUMN c; DEFINE c / COMPUTED FORMAT=5.1" + block, "begins with $"},
+                 {"; COLUMN c; DEFINE c / COMPUTED FORMAT=$5.;", "c is numeric"}});
+}
+
 TEST_F(ComputeBlocks, KnowColumnsByAliasUnlessNoalias) {
   const std::string_view columns =
       "; COLUMN x=top c; DEFINE top / MAX;"
