@@ -13,6 +13,9 @@ if(VYX_SANITIZE)
   add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all
                       -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+else()
+  # When it optimises, GCC 12 sees overlapping copies in plain assignments to std::string.
+  add_compile_options(-Wno-restrict)
 endif()
 
 find_program(CCACHE ccache)
