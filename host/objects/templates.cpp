@@ -68,7 +68,9 @@ Status merge(Call<Data> call) {
   return Status::ok;
 }
 
-Status has_settings(Call<Data> call) { return call.answer(0, CountFlag{!call.self.by_name->empty()}); }
+Status has_settings(Call<Data> call) {
+  return call.answer(0, CountFlag{!call.self.by_name->empty()});
+}
 
 Status read_attributes(Call<Data> call) {
   const auto [stream, closing] = call.positional<TokenStream*, std::string_view>();
@@ -98,10 +100,12 @@ Status restore(Call<Data> call) {
 
 constexpr auto kClass = describe<Data>(
     "STYLE", "BASE.OBJECT", class_methods(method<Data::make>(Method::new_)),
-    methods(method<Data::add<std::string_view>>(Method::add), method<Data::item_at>(Method::item_at),
-            method<clone>(Method::clone), method<merge>(Method::merge),
-            method<has_settings>(Method::has_settings), method<read_attributes>(Method::read_attributes), method<persist>(Method::persist_yourself),
-            method<restore>(Method::restore_yourself), method<Data::destroy>(Method::delete_)),
+    methods(method<Data::add<std::string_view>>(Method::add),
+            method<Data::item_at>(Method::item_at), method<clone>(Method::clone),
+            method<merge>(Method::merge), method<has_settings>(Method::has_settings),
+            method<read_attributes>(Method::read_attributes),
+            method<persist>(Method::persist_yourself), method<restore>(Method::restore_yourself),
+            method<Data::destroy>(Method::delete_)),
     attributes(field(Attr::is_override, &Data::is_override)));
 
 }  // namespace style

@@ -25,7 +25,8 @@ std::string quoted(std::string_view text) {
 std::string data_option(const DataSet* data_set) {
   const DataSetInfo input = xoinfo(data_set);
   if (input.library.empty()) return "DATA=" + quoted(input.member);
-  const auto member = is_plain_name(input.member) ? std::string{input.member} : quoted(input.member) + 'n';
+  const auto member =
+      is_plain_name(input.member) ? std::string{input.member} : quoted(input.member) + 'n';
   return fmt::format("DATA={}.{}", input.library, member);
 }
 
@@ -148,7 +149,8 @@ Status write_report(const ReportWindowData& report, Editor* editor) {
   write_data_statements(write);
   TRY(write_columns(report.columns, target));
   for (const Method listing : {Method::list, Method::list_compute}) {
-    TRY(for_each(report.break_lines, [&](BreakLine line) { return target.receive(line, listing); }));
+    TRY(for_each(report.break_lines,
+                 [&](BreakLine line) { return target.receive(line, listing); }));
   }
   TRY(write_page_block(write, report_block().page_top_line, "BEFORE"));
   return write_page_block(write, report_block().page_break_line, "AFTER");

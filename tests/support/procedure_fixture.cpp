@@ -50,7 +50,8 @@ void ProcedureTest::expect_errors(std::initializer_list<Case> cases) {
     SCOPED_TRACE(statements);
     EXPECT_EQ(run(report_with(statements)), "\n");
     EXPECT_TRUE(failed(outcome));
-    EXPECT_THAT(take_log(), testing::AllOf(testing::HasSubstr("error: "), testing::HasSubstr(expected)));
+    EXPECT_THAT(take_log(),
+                testing::AllOf(testing::HasSubstr("error: "), testing::HasSubstr(expected)));
   }
 }
 

@@ -18,7 +18,8 @@ Result<const Symbol*> find_symbol(Compiler compiler, std::string_view name, Symb
     return fail(Msg::line_variable_unknown, name);
   }
   if (wanted != SymbolType::unknown && symbol->type != wanted) {
-    return fail(wanted == SymbolType::numeric ? Msg::line_needs_number : Msg::line_needs_text, name);
+    return fail(wanted == SymbolType::numeric ? Msg::line_needs_number : Msg::line_needs_text,
+                name);
   }
   return symbol;
 }
@@ -106,7 +107,8 @@ TextLine LineStatement::write(int width) const {
   for (const Part& part : parts_) {
     if (part.kind == ElementKind::position || part.kind == ElementKind::offset) {
       const bool absolute = part.kind == ElementKind::position;
-      const int amount = part.symbol ? amount_of(*part.symbol, width) : std::min(part.amount, width);
+      const int amount =
+          part.symbol ? amount_of(*part.symbol, width) : std::min(part.amount, width);
       column = std::clamp(absolute ? amount - 1 : column + amount, 0, std::max(column, width));
       line.placed |= absolute || &part == &parts_.front();
       after_loose_value = false;

@@ -45,7 +45,8 @@ Status check_format_without_variable(Definition column) {
   const std::string_view format = stripped(TRY(column.format()));
   const bool is_text = TRY(column.type()) == ValueType::character;
   if (format.empty() || format.starts_with('$') == is_text) return Status::ok;
-  log_message(is_text ? Msg::numeric_format_for_text : Msg::text_format_for_number, TRY(column.name()));
+  log_message(is_text ? Msg::numeric_format_for_text : Msg::text_format_for_number,
+              TRY(column.name()));
   if (!report_block().in_windows) return column.set_error(true);
   TRY(column.set_format(""));
   return column.set_format_reference(kFormatUnresolved);

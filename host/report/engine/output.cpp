@@ -74,8 +74,9 @@ void Output::select(const Table& table, const Plan& plan) {
   for (const ByVariable& by : plan.request.by) {
     const VariableValues values = xvvalue(input, by.variable);
     const Observation first = table.index->by_observation();
-    values_.push_back((*xvname(input, by.variable))->is_numeric() ? OutputValue{values.number(first)}
-                                                                  : values.text(first));
+    values_.push_back((*xvname(input, by.variable))->is_numeric()
+                          ? OutputValue{values.number(first)}
+                          : values.text(first));
   }
   std::map<Key, std::size_t> place_of;
   for (const Key& key : columns_) {

@@ -215,7 +215,8 @@ Status read_look(Series& series, const Definitions& columns, const ReportWindowD
     if (const int width = TRY(column.width()); width > 0) look.width = width;
     if (const Justify side = TRY(column.justify()); side != Justify::not_given) look.justify = side;
     if (const Colour colour = TRY(column.colour()); colour != Colour::none) look.colour = colour;
-    if (const int gap = TRY(column.spacing()); gap >= 0 && gap != report.spacing) look.spacing = gap;
+    if (const int gap = TRY(column.spacing()); gap >= 0 && gap != report.spacing)
+      look.spacing = gap;
     if (!column.matches_use(Usage::across)) TRY(read_format(series, column));
   }
   for (Tier& tier : series.tiers) {

@@ -1,4 +1,5 @@
-// The second stage: what the stacks and break lines ask for, copied out so that no row needs a send.
+// The second stage: what the stacks and break lines ask for, copied out so that no row needs a
+// send.
 #pragma once
 
 #include <optional>
@@ -42,13 +43,13 @@ enum class Source { nothing, class_value, observation, statistic, computed };
 struct Series {
   std::vector<Tier> tiers;  // from the top
   Source source = Source::nothing;
-  std::string name;    // as messages and the output data set call it
-  std::string symbol;  // as compute blocks call it; empty when they cannot
+  std::string name;     // as messages and the output data set call it
+  std::string symbol;   // as compute blocks call it; empty when they cannot
   int text_length = 0;  // in bytes; 0 for a number
   bool is_date = false;
 
-  int class_number = kNone;  // of a class value
-  int level = kNone;         // of a class value: its place among the row classes
+  int class_number = kNone;   // of a class value
+  int level = kNone;          // of a class value: its place among the row classes
   std::string variable_name;  // of a class value
   bool multilabel = false;
   VariableValues values;  // of an observation's value

@@ -15,7 +15,9 @@ namespace {
 class SuppliedVariables {
  public:
   void add(std::string_view name, int text_length) {
-    const auto same = [&](const Variable& other) { return equal_ignoring_case(other.name(), name); };
+    const auto same = [&](const Variable& other) {
+      return equal_ignoring_case(other.name(), name);
+    };
     if (name.empty() || std::ranges::any_of(chain_, same)) return;
     Variable variable;
     variable.name_text = name.data();

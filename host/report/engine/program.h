@@ -1,5 +1,5 @@
-// The fifth stage: the compute blocks. Their variables are bound to the cells of a row once, so that
-// running a row copies values and looks nothing up.
+// The fifth stage: the compute blocks. Their variables are bound to the cells of a row once, so
+// that running a row copies values and looks nothing up.
 #pragma once
 
 #include <memory>

@@ -50,7 +50,8 @@ void Rows::fill(const Cursor& cursor, Row& row) const {
 
   const auto key = index_.key(cursor.group).first(row.at ? row.at->level : plan_.levels());
   const bool is_detail = !row.at && plan_.has_detail_rows;
-  const Observation observation = is_detail ? index_.observations(cursor.group)[cursor.observation] : 0;
+  const Observation observation =
+      is_detail ? index_.observations(cursor.group)[cursor.observation] : 0;
 
   Cell* cell = row.cells.data();
   for (const Column& column : table_.columns) {

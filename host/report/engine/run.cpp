@@ -27,7 +27,8 @@ Result<std::string> by_value(int number, Observation observation) {
 Result<std::vector<std::string>> describe_by_group(const Run& run, int line_size) {
   std::string text;
   for (const ByVariable& by : run.plan.request.by) {
-    (text += text.empty() ? "" : "  ") += TRY(by_value(by.variable, run.table.index->by_observation()));
+    (text += text.empty() ? "" : "  ") +=
+        TRY(by_value(by.variable, run.table.index->by_observation()));
   }
   std::vector<std::string> lines;
   if (text.empty()) return lines;
@@ -56,7 +57,8 @@ Status find_zero_columns(Run& run, int line_size) {
     TRY(run.program.run_row(row, slot, rows_done + 1, line_size));
     if (!row.has_values()) continue;
     ++rows_done;
-    std::erase_if(zero, [&](std::size_t i) { return !row.cells[i].is_empty() && row.cells[i].number != 0; });
+    std::erase_if(
+        zero, [&](std::size_t i) { return !row.cells[i].is_empty() && row.cells[i].number != 0; });
   }
   for (const std::size_t i : zero) run.table.columns[i].all_zero = true;
   return run.program.restart();

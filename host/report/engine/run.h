@@ -1,4 +1,5 @@
-// One run of a report. The printed pages, the output data set and the REPORT window all come from it.
+// One run of a report. The printed pages, the output data set and the REPORT window all come from
+// it.
 #pragma once
 
 #include "host/report/engine/program.h"
@@ -13,7 +14,8 @@ struct Run {
 
   /// Compiles the blocks into `program`. A failure comes with how bad the blocks' errors are, and
   /// leaves a program without blocks.
-  Result<int> compile(ReportWindowData& report, Definition edited = {}, BreakLine edited_break = {});
+  Result<int> compile(ReportWindowData& report, Definition edited = {},
+                      BreakLine edited_break = {});
 
   /// Takes the summary's present BY group.
   Status take_classes(const ReportWindowData& report);

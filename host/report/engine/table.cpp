@@ -33,8 +33,8 @@ class Positions {
   /// Follows a step of the walk. Going back means that the lowest ACROSS column with a value left
   /// takes it. Those below it, and those that the step leaves, start over.
   void follow(const Series& from, const Series& to, bool went_back) {
-    const auto shared = std::ranges::mismatch(from.tiers, to.tiers, {}, &Tier::definition,
-                                              &Tier::definition).in1;
+    const auto shared =
+        std::ranges::mismatch(from.tiers, to.tiers, {}, &Tier::definition, &Tier::definition).in1;
     for (auto tier = from.tiers.end(); tier-- != (went_back ? from.tiers.begin() : shared);) {
       if (tier->across == kNone) continue;
       std::int64_t& position = positions_[tier->across];

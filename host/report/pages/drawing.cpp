@@ -70,7 +70,8 @@ void Drawing::rule(Stroke left) {
 }
 
 void Drawing::dashes(int start, int width, Rule rule) {
-  const auto dash = layout_.stroke(rule == Rule::twin ? Stroke::twin_horizontal : Stroke::horizontal);
+  const auto dash =
+      layout_.stroke(rule == Rule::twin ? Stroke::twin_horizontal : Stroke::horizontal);
   for (int column = start; column < start + width; ++column) put(column, dash, 1, column);
 }
 
@@ -112,7 +113,8 @@ std::string_view Drawing::text_of(const Cell& cell, const Series& series) {
     return trimmed(formatted_);
   }
   if (is_plain(cell.text)) {
-    return trimmed(std::string_view{cell.text}.substr(0, look.flow ? std::string_view::npos : room));
+    return trimmed(
+        std::string_view{cell.text}.substr(0, look.flow ? std::string_view::npos : room));
   }
   formatted_ = printable(look.flow ? cell.text : cut_to_width(cell.text, room));
   return trimmed(formatted_);

@@ -107,7 +107,8 @@ class HeaderSetter {
         return;
       }
       for (const auto& [line, join] : wrap(text, width)) {
-        pieces.push_back({.width = width, .text = std::string{line}, .join = join, .header = header});
+        pieces.push_back(
+            {.width = width, .text = std::string{line}, .join = join, .header = header});
       }
     };
     if (caption.value) {
@@ -135,8 +136,9 @@ class HeaderSetter {
 
 int set_headers(Segment& segment, const Table& table, char split) {
   const int lines = HeaderSetter{segment, table, split}.set(0, segment.places.size(), 0);
-  std::ranges::sort(segment.header, {},
-                    [](const HeaderPiece& piece) { return std::pair{-piece.row, piece.start}; });
+  std::ranges::sort(segment.header, {}, [](const HeaderPiece& piece) {
+    return std::pair{-piece.row, piece.start};
+  });
   return lines;
 }
 

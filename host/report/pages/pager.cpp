@@ -146,8 +146,8 @@ void Pager::take_lines(Page& page, int first, int count) {
   if (panel_ > 0) return;
   const int text = rule + std::min(static_cast<int>(row_.lines.size()), count);
   if (rule) page.runs.push_back({.line_count = 1, .kind = LineKind::text});
-  page.runs.push_back({.line_count = count + rule - text,
-                       .kind = row_.at ? LineKind::summary : LineKind::detail});
+  page.runs.push_back(
+      {.line_count = count + rule - text, .kind = row_.at ? LineKind::summary : LineKind::detail});
   if (text > rule) page.runs.push_back({.line_count = text - rule, .kind = LineKind::text});
 }
 
@@ -174,7 +174,8 @@ void Pager::finish_row(PageStart& start, Page& page) {
   const std::size_t group = start.cursor.group;
   start.lines_done = 0;
   rows_.advance(start.cursor);
-  if (start.cursor.group != group) levels_shown_ = std::min(levels_shown_, start.cursor.levels_kept);
+  if (start.cursor.group != group)
+    levels_shown_ = std::min(levels_shown_, start.cursor.levels_kept);
 }
 
 void Pager::close_panel(Page& page) {

@@ -38,7 +38,8 @@ Status print_page(const Page& page, const Layout& layout, PrintFile& file, int& 
     ((text += top.text()) += header.text()) += body.text();
 
     if (bottom.size() > 0 || !footnotes.empty()) {
-      text.append(std::max(room - top.size() - header.size() - body.size() - bottom.size(), 0), '\n');
+      text.append(std::max(room - top.size() - header.size() - body.size() - bottom.size(), 0),
+                  '\n');
     }
     text += bottom.text();
     if (!footnotes.empty()) text += '\n';

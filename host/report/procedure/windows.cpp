@@ -45,7 +45,8 @@ void hand_over(ReportWindowData& report, ReportWindowData& prepared) {
 Status run_windows(ReportWindowData& report, const WindowOptions& options) {
   GlobalReportBlock& block = report_block();
   if (options.help) TRY(open_help(*options.help));
-  const OpenCatalog profile{options.profile ? TRY(xlopen(*options.profile, CatalogMode::read)) : nullptr};
+  const OpenCatalog profile{options.profile ? TRY(xlopen(*options.profile, CatalogMode::read))
+                                            : nullptr};
   TRY(wiinstl(kWindowModule, kWindowModuleImage, 1));
 
   block.prepared = nullptr;

@@ -304,9 +304,8 @@ void provide_run(MainTable& table) {
   table.provide(gclsinfo, [](ReportWindowData& report) {
     return settle(take_classes(report)) ? Status::ok : Status::already_reported;
   });
-  table.provide(replayo, [](GlobalReportBlock&, ReportWindowData& report) {
-    settle(lay_out(report));
-  });
+  table.provide(replayo,
+                [](GlobalReportBlock&, ReportWindowData& report) { settle(lay_out(report)); });
   table.provide(repblks, [](Task*, ReportWindowData& report) {
     settle(place_columns(report));
     return report.column_blocks;

@@ -19,7 +19,8 @@ Result<Header> header_of(const HeaderPiece& piece, Definition column) {
     return position < 1 ? Header{} : headers.item_at(position);
   }
   Header& header = display().value_headers[piece.tier->definition];
-  if (!header) header = TRY(report_block().manager.make<Header>(named(Attr::anchor, kTextComplete)));
+  if (!header)
+    header = TRY(report_block().manager.make<Header>(named(Attr::anchor, kTextComplete)));
   TRY(header.set_owner(column));
   return header;
 }
@@ -82,7 +83,8 @@ void show_headers_alone(Task* log, ReportBox*& list, PageState& page_state) {
   display().page = {};
   if (const std::optional<Run>& run = state().run) {
     for (const Sheet& sheet : run->layout.sheets) {
-      Drawing{run->table, run->layout, sheet, 0, display().page.sheets.emplace_back().header}.header();
+      Drawing{run->table, run->layout, sheet, 0, display().page.sheets.emplace_back().header}
+          .header();
     }
   }
   display().show(*report_block().prepared);
@@ -101,8 +103,8 @@ void Display::show(ReportWindowData& report) {
   flush();
   PageRecord* previous = nullptr;
   for (const auto& [top, header, body, bottom] : page.sheets) {
-    ShownSheet& shown =
-        sheets.emplace_back(PageRecord{}, top.views(), header.views(), body.views(), bottom.views());
+    ShownSheet& shown = sheets.emplace_back(PageRecord{}, top.views(), header.views(), body.views(),
+                                            bottom.views());
     shown.record = {.previous_page = previous,
                     .panel = static_cast<std::int32_t>(sheets.size()),
                     .lines = shown.body,

@@ -10,7 +10,8 @@ using Pages = ProcedureTest;
 TEST_F(Pages, HeadersSplitWrapSpanAndExpand) {
   expect_pages({{"SPLIT='*' HEADLINE HEADSKIP SPACING=1; COLUMN ('-All-' ('>in<' x x=b) x=c);"
                  "DEFINE x / WIDTH=4 'a*b/c'; DEFINE b / WIDTH=4 LEFT 'to be widest';"
-                 "DEFINE c / WIDTH=5 CENTER SPACING=3 'c' '__';", R"(
+                 "DEFINE c / WIDTH=5 CENTER SPACING=3 'c' '__';",
+                 R"(
  -------All-------
  >>>in<<<<
       to
@@ -41,8 +42,9 @@ TEST_F(Pages, ValuesKeepTheirColumns) {
 }
 
 TEST_F(Pages, HiddenColumnsStillWork) {
-  const std::string report = "; COLUMN g x z; DEFINE g / GROUP NOPRINT DESCENDING;"
-                             "DEFINE z / COMPUTED NOZERO; COMPUTE z; z = x.sum > ";
+  const std::string report =
+      "; COLUMN g x z; DEFINE g / GROUP NOPRINT DESCENDING;"
+      "DEFINE z / COMPUTED NOZERO; COMPUTE z; z = x.sum > ";
   expect_pages({{"NOHEADER" + report + "9; ENDCOMP;", "\n    4\n    6\n"},
                 {"NOHEADER" + report + "5; ENDCOMP;", "\n    4    0\n    6    1\n"},
                 {"NOHEADER SHOWALL" + report + "9; ENDCOMP;", "\n  b    4    0\n  a    6    0\n"}});
@@ -70,7 +72,8 @@ TEST_F(Pages, ValuesAreRepeatedAtTheTopAndPageBreaksAreObeyed) {
 }
 
 TEST_F(Pages, WideReportsGoToFurtherPagesOrFurtherLines) {
-  const std::string columns = "; COLUMN g x, (min max sum); DEFINE g / GROUP ID; DEFINE x / WIDTH=6;";
+  const std::string columns =
+      "; COLUMN g x, (min max sum); DEFINE g / GROUP ID; DEFINE x / WIDTH=6;";
   expect_pages({{"LS=20" + columns, R"(
            x
   g     MIN     MAX
@@ -114,8 +117,10 @@ TEST_F(Pages, PanelsStandSideBySide) {
 }
 
 TEST_F(Pages, BoxRulesRowsAndColumns) {
-  expect_pages({{"BOX FORMCHAR='│─┌┬┐├┼┤└┴┘'; COLUMN g ('both' x n); DEFINE g / GROUP;"
-                 "COMPUTE AFTER; LINE 'end'; ENDCOMP;", R"(
+  expect_pages(
+      {{"BOX FORMCHAR='│─┌┬┐├┼┤└┴┘'; COLUMN g ('both' x n); DEFINE g / GROUP;"
+        "COMPUTE AFTER; LINE 'end'; ENDCOMP;",
+        R"(
 ┌───┬─────┬─────┐
 │   │   both    │
 │ g │   x │   N │
@@ -131,8 +136,9 @@ TEST_F(Pages, BoxRulesRowsAndColumns) {
 
 TEST_F(Pages, ARowHigherThanThePageGoesOnOnTheNext) {
   directory.write("d.csv", "t\nfirst\n1 2 3 4 5 6 7\n");
-  expect_pages({{"NOHEADER PS=5; DEFINE t / FLOW WIDTH=1;",
-                 "\n  f\n  i\n  r\n  s\n  t\n<page>\n  1\n  2\n  3\n  4\n  5\n<page>\n  6\n  7\n"}});
+  expect_pages(
+      {{"NOHEADER PS=5; DEFINE t / FLOW WIDTH=1;",
+        "\n  f\n  i\n  r\n  s\n  t\n<page>\n  1\n  2\n  3\n  4\n  5\n<page>\n  6\n  7\n"}});
 }
 
 TEST_F(Pages, HaveTitlesFootnotesAndNumbers) {

@@ -70,7 +70,8 @@ class WindowServices : public ReportTest {
 
   std::vector<std::string_view> body() const {
     const PageRecord* page = report.page_state->current_page;
-    return page ? std::vector(page->lines.begin(), page->lines.end()) : std::vector<std::string_view>{};
+    return page ? std::vector(page->lines.begin(), page->lines.end())
+                : std::vector<std::string_view>{};
   }
 
   Definition column(std::string_view name) { return must(report.columns.find_by_name(name)); }
@@ -127,8 +128,9 @@ TEST_F(WindowServices, CompilingSaysWhetherTheEditedBlockIsAtFault) {
 }
 
 TEST_F(WindowServices, AColumnInErrorStaysOnThePageWithoutValues) {
-  define("REPORT DATA=d; COLUMN g nope x; DEFINE g / GROUP; DEFINE nope / DISPLAY WIDTH=4;"
-         "DEFINE x / WIDTH=2;");
+  define(
+      "REPORT DATA=d; COLUMN g nope x; DEFINE g / GROUP; DEFINE nope / DISPLAY WIDTH=4;"
+      "DEFINE x / WIDTH=2;");
   must(column("nope").set_usage(Usage::analysis));
   run();
   EXPECT_THAT(take_log(), HasSubstr("nope is not in the data set"));
@@ -144,12 +146,14 @@ TEST_F(WindowServices, SubsetsLeaveOutValuesThatExploreStillCounts) {
 
 TEST_F(WindowServices, EveryPieceOfAHeaderHasABoxThatLeadsToItsColumn) {
   must(xoptist("PAGESIZE", 20));
-  define("REPORT DATA=d; COLUMN g k, x; DEFINE g / GROUP WIDTH=3 'a b c/d' RIGHT;"
-         "DEFINE k / ACROSS '-k-'; DEFINE x / WIDTH=2;");
+  define(
+      "REPORT DATA=d; COLUMN g k, x; DEFINE g / GROUP WIDTH=3 'a b c/d' RIGHT;"
+      "DEFINE k / ACROSS '-k-'; DEFINE x / WIDTH=2;");
   run();
   PageState& state = *report.page_state;
   trpzhd(block.log, state, boxes);
-  EXPECT_THAT(state.header_rows, ElementsAre("  a b  --k---", "    c   p   q", "    d   x   x", ""));
+  EXPECT_THAT(state.header_rows,
+              ElementsAre("  a b  --k---", "    c   p   q", "    d   x   x", ""));
 
   const auto owner_at = [&](int row, int place) { return zrepbox(row, place, boxes)->owner; };
   const auto column_at = [&](int row, int place) {
