@@ -154,6 +154,31 @@ TEST_F(DefinitionPersistence, ACutAmongTheScalarsClearsOnlyTheFieldAtTheCut) {
   EXPECT_EQ(must(must(target.headers()).num_items()), 0);
 }
 
+TEST_F(DefinitionPersistence, RestoringOverAColumnDeletesWhatItReplaces) {
+  const DefinitionList columns = full_columns();
+  for (const int position : {1, 4}) {
+    must(persist_yourself(must(columns.item_at(position)), stream, document));
+  }
+  const std::size_t before = live_blocks();
+  {
+    const Owned target{column("old", Usage::display)};
+    must(target.add_text("Old header"));
+    must(target.set_column_style(style("black")));
+    must(target.set_header_style(style("white")));
+    must(target.add_code("old = 1;"));
+    StreamRecord record = xysdata(stream);
+    must(restore_yourself(target, &record, {document}));
+    std::array<char, 40> texts{};
+    const int length = must(target.export_headers(texts, '|'));
+    EXPECT_EQ(std::string_view(texts.data(), length), "Region|of \"sale\"");
+    must(restore_yourself(target, &record, {document}));
+    EXPECT_EQ(must(target.name()), "price");
+    EXPECT_FALSE(target.has_headers());
+    EXPECT_TRUE(target.has_code());
+  }
+  EXPECT_EQ(live_blocks(), before);
+}
+
 TEST_F(DefinitionPersistence, TheVariableTravelsInABlockThatMustHoldItsTexts) {
   write_start(3, 232 + 5);
   write_scalars(30, 0);
