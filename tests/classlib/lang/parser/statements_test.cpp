@@ -112,6 +112,39 @@ TEST_F(StatementsTest, TheValuesOfTheProcedureStatementReachTheirSlots) {
   EXPECT_EQ(area[Value::weight].variable(), 6);
 }
 
+TEST_F(StatementsTest, EachSpellingOfAChoiceGivesItsValue) {
+  const std::tuple<std::string, Value, int> cases[] = {{"vardef=df", Value::vardef, 1},
+                                                       {"vardef=weight", Value::vardef, 2},
+                                                       {"vardef=n", Value::vardef, 3},
+                                                       {"vardef=wdf", Value::vardef, 4},
+                                                       {"qmethod=os", Value::quantile_method, 1},
+                                                       {"qmethod=hist", Value::quantile_method, 2},
+                                                       {"qntldef=4", Value::pctldef, 4}};
+  for (const auto& [option, slot, expected] : cases) {
+    ASSERT_EQ(parse_text("report " + option + ';'), 0) << take_log();
+    EXPECT_EQ((*parsed.procedure_area)[slot].integer(), expected) << option;
+  }
+  ASSERT_EQ(parse_text("report fc$(2 3)='ab';"), 0) << take_log();
+  EXPECT_THAT((*parsed.procedure_area)[Value::formchar_positions].list<double>(),
+              ElementsAre(2, 3));
+  EXPECT_EQ((*parsed.procedure_area)[Value::formchar].text(), "ab");
+
+  // Fonts are kept for a break line only; a column's are told to be ignored.
+  EXPECT_EQ(parse_text("report data=sales; define x1 / font='A' lfont=2 sum;"
+                       "break after region / font=3 dfcolor=lime;"
+                       "compute before _page_ / ol dol dul color=green right; endcomp;"),
+            0);
+  EXPECT_THAT(take_log(), testing::StartsWith("warning: Fonts"));
+  EXPECT_EQ(must(defined("x1").statistic()), Statistic::sum);
+  EXPECT_EQ(must(break_line(1).break_flags()), kForegroundNamed | kBreakFontSet);
+  EXPECT_EQ(must(break_line(1).colour_name(ColourRole::foreground)).view(), "LIME");
+  for (const LineOption option : {LineOption::ol, LineOption::dol, LineOption::dul}) {
+    EXPECT_TRUE(must(parsed.page_before.get_option(option)));
+  }
+  EXPECT_FALSE(must(parsed.page_before.get_option(LineOption::ul)));
+  EXPECT_EQ(must(parsed.page_before.colour()), Colour::green);
+}
+
 TEST_F(StatementsTest, ColumnItemsBecomeBracketsAndMarks) {
   const std::pair<std::string, std::string> cases[] = {
       {"column a, b=c d", "( a ,( b=c ) d )"},
@@ -270,6 +303,8 @@ TEST_F(StatementsTest, EachStyleTextStandsByItself) {
   const Owned style{must(subject.parse_style("STYLE={color=red};", {}, error))};
   EXPECT_FALSE(error);
   EXPECT_EQ(must(must(style.overrides()).look_up("color")), "red");
+  EXPECT_FALSE(must(subject.parse_style("STYLE={color=", {}, error))) << "nothing of the last";
+  EXPECT_TRUE(error);
 }
 
 TEST_F(StatementsTest, ACompileParserTurnsLineStatementsIntoElements) {
