@@ -1,0 +1,149 @@
+// What DEFINITION, BREAK and COMPUTED VAR do once their edit handlers have checked and applied
+// them. The edit handlers tell this one by the REPORT window's code whether the report must be run
+// again (`run`) or only shown again.
+#include "winmod/commands/attribute_commands.h"
+
+#include "hostif/services/boxes.h"
+#include "winmod/commands/report_run.h"
+#include "winmod/edit/attribute_edits.h"
+#include "winmod/env/editor_windows.h"
+#include "winmod/env/help.h"
+#include "winmod/env/layout/view.h"
+#include "winmod/env/messages.h"
+#include "winmod/env/undo.h"
+
+namespace vyx::winmod {
+namespace {
+
+/// With the REPORT LAYOUT window open, DEFINITION changes the view and not the report: the view
+/// takes the changed column and keeps it selected.
+NextWindow apply_to_layout(Window& window, HandlerContext context) {
+  Window* layout = repwpk(WindowId::layout);
+  if (!layout) return &window;
+  LayoutView& view = data_of<LayoutView>(*layout);
+  const Definition column = view.selected_column();
+  layout->code = Command::apply;
+  with_code(go_on_with(layout->edit_handler(*layout, context)), Command::none);
+  if (column) view.select_column(column);
+  return &window;
+}
+
+/// Runs the report again or produces its page again, as the edit handler asked. After END a
+/// deferred report only hears of a change that needs a run.
+NextWindow update_report(Window* next, Command code, HandlerContext context) {
+  if (next && next->id == WindowId::layout_definition) return apply_to_layout(*next, context);
+  Window& shown = report_window();
+  ReportWindowData& data = report_data();
+  const bool needs_run = std::exchange(shown.code, Command::none) == Command::run;
+  if (needs_run) {
+    TRY(report(context, code == Command::end && data.deferred, data));
+  } else if (code == Command::apply || !data.deferred) {
+    TRY(refresh(shown));
+  }
+  return next;
+}
+
+NextWindow end_window(Window& window, HandlerContext context) {
+  const WindowId id = window.id;
+  Window* next = repwcls(window);
+  if (id == WindowId::layout_definition) {
+    Window* layout = repwpk(WindowId::layout);
+    return with_code(layout ? layout : &report_window(), Command::none);
+  }
+  if (id == WindowId::computed_var || id == WindowId::layout_computed_var) return next;
+  return update_report(next, Command::end, context);
+}
+
+/// The break line of REPORT LAYOUT's chosen break can only have a block once the layout has been
+/// applied and the report has the break line.
+NextWindow open_layout_break_block(Window& window) {
+  const LayoutView* view = layout_view();
+  const BreakLine line = view ? view->target_break_line() : BreakLine{};
+  if (!line) return &window;
+  if (TRY(view->is_pending(line))) {
+    log_notice(Msg::break_is_pending);
+    return &window;
+  }
+  const bool before = TRY(line.location()) == Location::before;
+  return open_compute_window(before ? WindowId::compute_before : WindowId::compute_after, window);
+}
+
+/// A BREAK window's data begins with the column whose break it shows.
+Definition break_owner(const Window& window) {
+  return window.data ? data_of<Definition>(window) : Definition{};
+}
+
+NextWindow open_compute_editor(Window& window) {
+  switch (window.id) {
+    case WindowId::layout_break: return open_layout_break_block(window);
+    case WindowId::break_after:
+      return open_compute_window(WindowId::compute_after, window, break_owner(window));
+    case WindowId::break_before:
+      return open_compute_window(WindowId::compute_before, window, break_owner(window));
+    case WindowId::layout_definition:
+      if (const LayoutView* view = layout_view()) {
+        report_block().new_column = view->selected_column();
+      }
+      return open_compute_window(WindowId::compute_column, window);
+    default: return open_compute_window(WindowId::compute_column, window);
+  }
+}
+
+/// A subset whose column is not among the undo copies goes, and so does its saved copy.
+Status restore_subsets(ReportWindowData& data) {
+  for (int i = 0; i < kSubsets; ++i) {
+    Subset& subset = data.subsets[i];
+    Subset& saved = data.saved_subsets[i];
+    if (!subset.column) continue;
+    const Definition old_column = subset.column;
+    const Definition match =
+        data.undo_columns ? TRY(data.undo_columns.find_matching(old_column)) : Definition{};
+    if (!match) {
+      subset = {};
+      saved = {};
+      continue;
+    }
+    subset.column = match;
+    if (saved.column == old_column) saved.column = match;
+  }
+  return Status::ok;
+}
+
+/// Makes the undo copies the report, and copies them anew for the next CANCEL.
+Status restore_undo_copies(ReportWindowData& data) {
+  TRY(restore_subsets(data));
+  TRY(std::exchange(data.break_lines, data.undo_break_lines).destroy_with_items());
+  TRY(std::exchange(data.columns, data.undo_columns).destroy_with_items());
+  data.undo_columns = {};
+  data.undo_break_lines = {};
+  return make_undo_copies(data);
+}
+
+NextWindow cancel_window(Window& window, HandlerContext context) {
+  TRY(remove_new_column());
+  Window* next = repwcls(window);
+  if (Window* layout = repwpk(WindowId::layout)) return with_code(layout, Command::none);
+
+  ReportWindowData& data = report_data();
+  if (!data.undo_columns) return next;
+  TRY(restore_undo_copies(data));
+  repcboxs(report_window().boxes);
+  TRY(report(context, false, data));
+  return next;
+}
+
+}  // namespace
+
+NextWindow cmdattr(Window& window, HandlerContext context) {
+  switch (const Command code = std::exchange(window.code, Command::none)) {
+    case Command::none: return &window;
+    case Command::apply: return update_report(&window, code, context);
+    case Command::compute: return open_compute_editor(window);
+    case Command::help: return give_help(window);
+    case Command::end: return end_window(window, context);
+    case Command::cancel: return cancel_window(window, context);
+    default: return refuse(window);
+  }
+}
+
+}  // namespace vyx::winmod
