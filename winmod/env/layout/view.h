@@ -6,6 +6,7 @@
 
 #include "hostif/added_item.h"
 #include "hostif/report_box.h"
+#include "hostif/services/graphics.h"
 #include "hostif/services/windows.h"
 #include "winmod/env/manager.h"
 
@@ -23,6 +24,7 @@ struct LayoutView {
   ReportBox* line_boxes = nullptr;
   ReportBox** selection = nullptr;
   ReportBox* deleted_boxes = nullptr;
+  GraphicsPoint press;                 // of the last press in the area
   ReportBox frame;                     // of the column area
   ReportBox* summary_boxes = nullptr;  // one for each break line
   ReportBox* target = nullptr;         // a summary box, or the frame
@@ -38,6 +40,7 @@ struct LayoutView {
   std::int32_t title_height = 0;
   std::int32_t title_width = 0;
   DisplayMode mode = DisplayMode::dialog;
+  DisplayMode built_mode = DisplayMode::dialog;  // of the window that shows it now
   Control* area = nullptr;
 
   std::span<ReportBox* const> selected() const {

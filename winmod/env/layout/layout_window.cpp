@@ -1,0 +1,185 @@
+// Builds REPORT LAYOUT in its small or its whole-screen arrangement, and scrolls its picture.
+#include "winmod/env/builders.h"
+#include "winmod/env/dialog.h"
+#include "winmod/env/layout/layout.h"
+
+namespace vyx::winmod {
+namespace {
+
+constexpr int kRowGap = 6;
+constexpr int kColumnGap = 4;
+constexpr int kBoxWidthInCharacters = 10;
+
+// Black, dark grey, middle grey, highlight and white.
+constexpr std::uint16_t kGreys[5] = {0, 0x5DFF, 0xAAAA, 0xDFFF, 0xFFFF};
+
+void make_colours() {
+  LayoutColour* colours = report_block().layout_colours;
+  if (colours[4].red != 0) return;
+  for (int i = 0; i < 5; ++i) {
+    LayoutColour& colour = colours[i];
+    colour.red = colour.green = colour.blue = kGreys[i];
+    wuglclr(colour);
+  }
+}
+
+struct Arrangement {
+  Area area;
+  Area vertical_bar;
+  Area horizontal_bar;
+  Position buttons;
+  Area window;  // in the frame's work area
+};
+
+/// The small window takes its places from the tables; the whole-screen one fills the work area.
+Arrangement arrangement(const Window& window, DisplayMode mode) {
+  const Pane& bar = pane(window, PaneName::vertical_bar);
+  const Pane& buttons = pane(window, PaneName::buttons);
+  if (mode == DisplayMode::dialog) {
+    return {pane(window, PaneName::area).place,
+            bar.place,
+            pane(window, PaneName::horizontal_bar).place,
+            buttons.place.corner(),
+            {report_block().dialog_row, 1, window.row->rows, window.row->columns}};
+  }
+  const Area work = wuxwaws(report_block().frame);
+  const int rows = std::max(work.rows - 2, 8);
+  const int columns = std::max(work.columns - 2, 40);
+  const int area_rows = rows - 4;
+  const int area_columns = columns - bar.place.columns;
+  return {{1, 1, area_rows, area_columns},
+          {1, area_columns + 1, area_rows, bar.place.columns},
+          {area_rows + 1, 1, 1, area_columns},
+          {area_rows + 2, buttons.place.column},
+          {1, 1, rows, columns}};
+}
+
+Status set_up(Window& window, LayoutView& view) {
+  const Arrangement place = arrangement(window, view.mode);
+  Pane& area_pane = pane(window, PaneName::area);
+  Pane& vertical = pane(window, PaneName::vertical_bar);
+  Pane& horizontal = pane(window, PaneName::horizontal_bar);
+  Pane& buttons = pane(window, PaneName::buttons);
+  wuxspan(&area_pane, place.area);
+  wuxspan(&vertical, place.vertical_bar);
+  wuxspan(&horizontal, place.horizontal_bar);
+  wuxspan(&buttons,
+          {place.buttons.row, place.buttons.column, buttons.place.rows, buttons.place.columns});
+
+  const int extent = view.mode == DisplayMode::dialog ? 100 : 200;
+  view.area = TRY(yuggesl(&area_pane, {extent, extent, repdraw, &window}));
+  TRY(wuxgbar(
+      &vertical,
+      {ScrollAxis::vertical, {1, 1}, place.vertical_bar.rows, &view.vertical, dsgnscl, &window}));
+  TRY(wuxgbar(&horizontal, {ScrollAxis::horizontal,
+                            {1, 1},
+                            place.horizontal_bar.columns,
+                            &view.horizontal,
+                            dsgnscl,
+                            &window}));
+  focus_control(view.area);
+  attach_menu(window, Menu::layout);
+  wuxmsub(report_block().frame, window.host, place.window);
+  xuiwnd(window.host);
+  yugorgn(view.area, 0, 0);
+  view.built_mode = view.mode;
+  return Status::ok;
+}
+
+/// The geometry of the boxes follows the font; the frame starts below the column area's title.
+void measure(LayoutView& view) {
+  const FontMetrics font = wugqfta(view.area);
+  const TextSize title = wugtxsz(view.area, label_text(Label::layout_columns));
+  const int line_height = font.ascent + font.descent;
+  view.title_height = title.ascent + title.descent;
+  view.title_width = title.width;
+  view.box_height = line_height + 4;
+  view.box_width = kBoxWidthInCharacters * font.average_width;
+  view.row_gap = kRowGap;
+  view.column_gap = kColumnGap;
+  view.frame.row = view.title_height;
+  view.frame.column = 2;
+  view.frame.end_row = 2 * view.title_height + 3 * line_height + 30;
+  view.frame.end_column = yuginfo(view.area).width - 4;
+  view.vertical = {view.frame.end_row + 4, 0, 0};
+  view.horizontal = {view.frame.end_column + 4, 0, 0};
+  view.target = &view.frame;
+}
+
+/// However the window ends, the boxes and the break lines it made go with it. END and CANCEL
+/// have dealt with them before.
+void release_view(Window& window) {
+  auto* view = static_cast<LayoutView*>(window.data);
+  if (!view) return;
+  free_boxes(view->column_boxes);
+  free_boxes(view->line_boxes);
+  free_boxes(view->summary_boxes);
+  free_boxes(view->deleted_boxes);
+  if (view->selection) box_pool().free(view->selection, view->selection_capacity);
+  view->selection = nullptr;
+  view->selection_capacity = view->selection_count = 0;
+  if (view->pending_breaks) ignore(std::exchange(view->pending_breaks, {}).destroy_with_items());
+}
+
+}  // namespace
+
+/// The builder of REPORT LAYOUT. Built again for the other arrangement, it takes over the view of
+/// the window it replaces, and makes a new host window, whose area calls back to the new record.
+NextWindow getdsgn(const Opening&) {
+  LayoutView* kept = nullptr;
+  if (Window* old = repwpk(WindowId::layout)) {
+    kept = static_cast<LayoutView*>(std::exchange(old->data, nullptr));
+    old->data_size = 0;
+    repwcls(*old);
+  }
+  Window& window = *TRY(repwget(WindowId::layout));
+  window.edit_handler = edtdsgn;
+  window.command_handler = cmddsgn;
+  window.on_close = release_view;
+  LayoutView* view = kept;
+  if (view) {
+    window.data = view;
+    window.data_size = sizeof(LayoutView);
+  } else {
+    view = TRY(make_data<LayoutView>(window));
+  }
+
+  make_colours();
+  TRY(set_up(window, *view));
+  if (!kept) measure(*view);
+  const AreaInfo info = yuginfo(view->area);
+  view->vertical.page = info.height - view->row_gap;
+  view->horizontal.page = info.width;
+  if (kept) return with_code(&window, Command::none);
+
+  window.code = Command::rebuild;
+  Window& edited = *go_on_with(TRY(window.edit_handler(window, nullptr)));
+  return with_code(go_on_with(TRY(edited.command_handler(edited, nullptr))), Command::none);
+}
+
+void dsgnscl(ScrollAction action, std::int64_t value, ScrollAxis axis, Window* window) {
+  LayoutView& view = data_of<LayoutView>(*window);
+  const GraphicsState state = yugstat(view.area);
+  const bool vertical = axis == ScrollAxis::vertical;
+  const ScrollValues& values = vertical ? view.vertical : view.horizontal;
+  const std::int64_t step = vertical ? view.box_height / 2 : view.box_width / 10;
+  std::int64_t at = vertical ? state.origin_y : state.origin_x;
+  switch (action) {
+    case ScrollAction::line_back: at -= step; break;
+    case ScrollAction::line_forward: at += step; break;
+    case ScrollAction::page_back: at -= values.page; break;
+    case ScrollAction::page_forward: at += values.page; break;
+    case ScrollAction::start: at = 0; break;
+    case ScrollAction::end: at = values.maximum - values.page; break;
+    case ScrollAction::track:
+    case ScrollAction::set: at = value; break;
+  }
+  at = std::clamp<std::int64_t>(at, 0, std::max<std::int64_t>(values.maximum, 0));
+  (vertical ? view.vertical : view.horizontal).position = at;
+  const int x = vertical ? state.origin_x : static_cast<int>(at);
+  const int y = vertical ? static_cast<int>(at) : state.origin_y;
+  yugorgn(view.area, x, y);
+  xuupwnd(window->host);
+}
+
+}  // namespace vyx::winmod
