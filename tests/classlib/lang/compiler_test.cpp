@@ -143,6 +143,23 @@ TEST_F(CompilerTest, VariablesAreSetAndShownByName) {
                                                "region", "*BLK1", long_name));
 }
 
+TEST_F(CompilerTest, AVariablesFormatNamesMustFitTheirFields) {
+  ASSERT_EQ(compile({"r = frob(1);"}), 1) << "so that variables can still be entered";
+  take_log();
+  const std::string longest(32, 'f');
+  const Symbol* fitting =
+      must(compiler.new_symbol({.name = "v", .format = {longest, 9, 2}, .informat = {"in"}}));
+  EXPECT_EQ(fitting->attributes->format.name.view(), longest);
+  EXPECT_EQ(fitting->attributes->format.decimals, 2);
+  EXPECT_EQ(fitting->attributes->informat.name.view(), "in");
+  const std::string too_long = longest + 'f';
+  for (const SymbolRequest& request : {SymbolRequest{.name = "w", .format = {too_long}},
+                                       SymbolRequest{.name = "x", .informat = {too_long}}}) {
+    EXPECT_EQ(compiler.new_symbol(request).status, Status::text_too_long);
+    EXPECT_THAT(take_log(), HasSubstr("longer than 32 characters"));
+  }
+}
+
 TEST_F(CompilerTest, TwoCompilersLiveSideBySide) {
   ASSERT_EQ(compile({"r + 1;"}), 0);
   const Owned<Compiler> first = std::move(compiler);
