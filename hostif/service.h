@@ -23,6 +23,7 @@ enum class Vector : std::uint16_t {
   editor = 56,
   display_context = 71,
   form_runtime = 72,
+  print_files = 73,
   compiler = 165,
   compiler_statements = 166,
   compiler_resolution = 175,

@@ -1,6 +1,5 @@
 // Commands that are refused. Each routine here is weak, and gives way to another of its name.
 #include "winmod/commands/column_commands.h"
-#include "winmod/commands/file_commands.h"
 #include "winmod/env/messages.h"
 
 namespace vyx::winmod {
@@ -18,16 +17,6 @@ REFUSED(add_to_report, Command)
 REFUSED(change_width, Command)
 REFUSED(contract_column)
 REFUSED(expand_column)
-REFUSED(store_report)
-REFUSED(load_report)
-REFUSED(show_source)
-REFUSED(apply_where)
-REFUSED(open_data_set)
-REFUSED(save_output)
-REFUSED(print_report)
-REFUSED(end_print)
-REFUSED(set_up_printing, Command)
-REFUSED(go_back, Command)
 
 [[gnu::weak]] void drop_pending_moves() {}
 

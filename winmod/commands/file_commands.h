@@ -23,6 +23,15 @@ NextWindow print_report(Window& window);
 NextWindow end_print(Window& window);
 NextWindow set_up_printing(Window& window, Command code);
 
+/// Where the REPORT window stands in the report, so that it can show the same again after the
+/// pages were produced for a printer or a data set.
+struct ShownPage {
+  int panel = 0;
+  Position origin;  // of the report lines
+};
+ShownPage shown_page(const Window& window);
+Status show_page_again(Window& window, const ShownPage& shown);
+
 /// GOBACK, END and CANCEL. It leaves the code `quit` in the window when the windows are to end.
 NextWindow go_back(Window& window, Command code);
 

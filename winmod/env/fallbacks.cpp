@@ -6,7 +6,6 @@
 #include "winmod/edit/report_edits.h"
 #include "winmod/env/builders.h"
 #include "winmod/env/cursor.h"
-#include "winmod/env/data_set_chooser.h"
 #include "winmod/env/dialog.h"
 #include "winmod/env/help.h"
 #include "winmod/env/marking.h"
@@ -15,13 +14,5 @@
 namespace vyx::winmod {
 
 [[gnu::weak]] NextWindow edtrept(Window& window, HandlerContext) { return &window; }
-
-[[gnu::weak]] DataSetChoice repslct() { return {}; }
-
-[[gnu::weak]] Status repopen(GlobalReportBlock&, LibraryName, RepopenMode, MemberName) {
-  return Status::no;
-}
-
-[[gnu::weak]] bool repsavs(Window*, LibraryName&, MemberName) { return false; }
 
 }  // namespace vyx::winmod

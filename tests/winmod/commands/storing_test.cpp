@@ -1,0 +1,253 @@
+// Storing and loading the report, GOBACK and END, writing it to a data set, printing it, and
+// opening another data set, as the user does them in the REPORT window.
+#include <filesystem>
+
+#include <fmt/ranges.h>
+#include "tests/winmod/commands/display_fixture.h"
+#include "winmod/env/cursor.h"
+#include "winmod/env/manager.h"
+
+namespace vyx::test {
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+// A page of 15 lines has a title line, a blank line, the header and 12 rows.
+const std::string kRunningTotal = R"(DATA=ledger NOCENTER LS=80 PS=15;
+  COLUMN entry amount total; DEFINE total / COMPUTED;
+  COMPUTE total; so_far + amount.sum; total = so_far; ENDCOMP;)";
+
+class StoringTest : public DisplayTest {
+ protected:
+  /// Gives the column under the cursor another header, and shows the report again.
+  void rename_first_column(std::string_view header) {
+    must(winmod::repwgdf(&winmod::report_window()).replace_headers(header));
+    command("run");
+  }
+
+  /// Leaves the MESSAGES window and answers what it said.
+  std::string read_messages() {
+    EXPECT_EQ(title(), "MESSAGES");
+    const std::string said = window_text();
+    press(Key::f3);
+    return said;
+  }
+
+  bool exists(const std::string& name) const {
+    return std::filesystem::exists(directory.path() / name);
+  }
+};
+
+TEST_F(StoringTest, LoadReplacesTheReportAndGobackStepsBackThroughTheLoads) {
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  EXPECT_EQ(message(), "The report is stored as WORK.REPORTS.PLAIN.");
+  rename_first_column("Item");
+  command("rstore work.reports.renamed");
+  EXPECT_THAT(line(4), HasSubstr("Item"));
+
+  command("rload work.reports.plain");
+  EXPECT_THAT(line(4), HasSubstr("entry"));
+  command("rload work.reports.renamed");
+  EXPECT_THAT(line(4), HasSubstr("Item"));
+  EXPECT_EQ(std::string{winmod::report_data().request.entry.view()}, "RENAMED");
+
+  // Each step back brings the report and its name back as they were before that load.
+  command("goback");
+  EXPECT_THAT(line(4), HasSubstr("entry"));
+  EXPECT_EQ(std::string{winmod::report_data().request.entry.view()}, "PLAIN");
+  command("cancel");
+  EXPECT_THAT(line(4), HasSubstr("Item"));
+  EXPECT_EQ(std::string{winmod::report_data().request.entry.view()}, "RENAMED");
+
+  command("goback");
+  EXPECT_THAT(line(4), HasSubstr("Item"));
+  command("cancel");
+  EXPECT_THAT(message(), HasSubstr("no earlier report"));
+  EXPECT_TRUE(is_running());
+}
+
+TEST_F(StoringTest, AFailedLoadSaysWhyAndLeavesTheReportAsItWas) {
+  show(kRunningTotal);
+  command("page 3");
+  const std::string before = window_text();
+  command("rstore work.reports.plain");
+
+  for (const char* name : {"work.reports.missing", "work.nothing.plain"}) {
+    command(std::string{"rload "} + name);
+    EXPECT_THAT(read_messages(), HasSubstr("error:")) << name;
+    EXPECT_EQ(window_text(), before) << name;
+    command("cancel");  // nothing was pushed
+    EXPECT_THAT(message(), HasSubstr("no earlier report")) << name;
+  }
+  command("page 4");
+  EXPECT_THAT(line(5), ContainsRegex(" 37 +703$"));
+}
+
+TEST_F(StoringTest, StoreRefusesAnIncompleteName) {
+  show(kRunningTotal);
+  for (const char* name : {"work.reports", "work", "'work'.reports.plain"}) {
+    command(std::string{"rstore "} + name);
+    EXPECT_THAT(message(), HasSubstr("library.catalog.entry")) << name;
+  }
+  EXPECT_FALSE(exists("reports.vyxcat"));
+}
+
+TEST_F(StoringTest, EndLeavesTheWindowsOnlyWhenNoLoadIsLeftToUndo) {
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  command("rload work.reports.plain");
+  command("end");
+  EXPECT_TRUE(is_running());
+  EXPECT_THAT(line(4), HasSubstr("entry"));
+  command("end");
+  EXPECT_FALSE(is_running());
+}
+
+TEST_F(StoringTest, GobackQuitEndsAtOnceWhateverIsStacked) {
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  command("rload work.reports.plain");
+  command("goback quit");
+  EXPECT_FALSE(is_running());
+}
+
+TEST_F(StoringTest, SaveWritesEveryRowAndShowsTheSamePageAgain) {
+  show(kRunningTotal);
+  command("page 3");
+  const std::string before = window_text();
+  command("save .totals");
+  EXPECT_EQ(message(), "The report is written to the data set WORK.TOTALS.");
+  EXPECT_EQ(window_text(), before);
+  command("page 4");
+  EXPECT_THAT(line(5), ContainsRegex(" 37 +703$"));
+
+  const std::string written = directory.read("totals.csv");
+  EXPECT_THAT(written, testing::StartsWith("entry,amount,total,_BREAK_\nE001,1,1,\n"));
+  EXPECT_THAT(written, EndsWith("E100,100,5050,\n"));
+}
+
+TEST_F(StoringTest, SaveWithAMalformedNameWritesNothing) {
+  show(kRunningTotal);
+  const struct {
+    const char* command;
+    const char* said;
+  } cases[] = {{"save work.", "after the period"},
+               {"save totals", "SAVE library.member"},
+               {"save work.totals more", "SAVE library.member"},
+               {"save .", "SAVE library.member"}};
+  for (const auto& example : cases) {
+    command(example.command);
+    EXPECT_THAT(read_messages(), HasSubstr(example.said)) << example.command;
+  }
+  EXPECT_FALSE(exists("totals.csv"));
+}
+
+TEST_F(StoringTest, ASaveThatCannotBeOpenedSaysWhyAndWritesNothing) {
+  show(kRunningTotal);
+  std::filesystem::create_directory(directory.path() / "totals.csv");
+  command("save work.totals");
+  EXPECT_THAT(read_messages(), HasSubstr("cannot be written"));
+  EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "totals.csv"));
+  EXPECT_THAT(line(5), HasSubstr("E001"));
+}
+
+TEST_F(StoringTest, PrintWritesThePagesAsTheyArePrintedAndSaysWhere) {
+  const std::vector<std::string> pages = printed(kRunningTotal);
+  show(kRunningTotal);
+  command("page 2");
+  const std::string before = window_text();
+  const std::string file = (directory.path() / "vyxprint.txt").native();
+
+  command("print page");
+  EXPECT_EQ(message(), "1 page(s) printed into " + file + ".");
+  EXPECT_EQ(directory.read("vyxprint.txt"), pages[1]);
+  EXPECT_EQ(window_text(), before);
+
+  command("print");
+  EXPECT_EQ(message(), fmt::format("{} page(s) printed into {}.", pages.size(), file));
+  EXPECT_EQ(directory.read("vyxprint.txt"), fmt::format("{}", fmt::join(pages, "\f")));
+  EXPECT_EQ(window_text(), before);
+  command("page 3");
+  EXPECT_THAT(line(5), ContainsRegex(" 25 +325$"));
+}
+
+TEST_F(StoringTest, FileAndFormSayWhereAndHowPagesArePrinted) {
+  const std::vector<std::string> pages = printed(kRunningTotal);
+  show(kRunningTotal);
+  command("file pages.txt");
+  EXPECT_EQ(message(), "PRINT writes into " + (directory.path() / "pages.txt").native() + ".");
+  command("form append");
+  EXPECT_THAT(message(), HasSubstr("adds its pages"));
+  command("print page");
+  command("print page");
+  EXPECT_EQ(directory.read("pages.txt"), pages[0] + "\f" + pages[0]);
+
+  command("form sideways");
+  EXPECT_THAT(read_messages(), HasSubstr("FORM takes APPEND"));
+  command("print file 'other.txt'");
+  EXPECT_EQ(directory.read("other.txt"), fmt::format("{}", fmt::join(pages, "\f")));
+}
+
+TEST_F(StoringTest, APrintThatFailsSaysWhyAndTheLogGoesToMessagesAgain) {
+  show(kRunningTotal);
+  const std::string before = window_text();
+  command("file nowhere/pages.txt");
+  command("print");
+  EXPECT_THAT(read_messages(), HasSubstr("cannot be written"));
+  EXPECT_EQ(window_text(), before);
+
+  // Had the log been left without its intercept, this would not reach the MESSAGES window.
+  command("save totals");
+  EXPECT_THAT(read_messages(), HasSubstr("SAVE library.member"));
+}
+
+TEST_F(StoringTest, OpenKeepsTheColumnsForAnotherDataSet) {
+  std::string later = "batch,entry,amount\n";
+  for (int n = 1; n <= 30; ++n) later += fmt::format("C{},F{:03},{}\n", n / 10, n, 2 * n);
+  directory.write("ledger_of_next_year.csv", later);
+  show(kRunningTotal);
+
+  command("open ledger_of_next_year");
+  EXPECT_THAT(line(5), ContainsRegex("F001 +2 +2$"));
+  command("open work.nothing_like_it");
+  EXPECT_THAT(read_messages(), HasSubstr("error:"));
+  EXPECT_THAT(line(5), ContainsRegex("F001 +2 +2$"));
+  command("open work.ledger");
+  EXPECT_THAT(line(5), ContainsRegex("E001 +1 +1$"));
+}
+
+TEST_F(StoringTest, OpenWithoutANameLetsTheUserChoose) {
+  directory.write("later.csv", "batch,entry,amount\nC1,F001,7\n");
+  show(kRunningTotal);
+  command("open");
+  EXPECT_EQ(title(), "Choose a data set");
+  click("WORK");
+  EXPECT_THAT(window_text(), AllOf(ContainsRegex("LEDGER +DATA"), ContainsRegex("SALES +DATA")));
+  press(Key::escape);
+  EXPECT_THAT(line(5), HasSubstr("E001"));
+
+  command("open");
+  click("WORK");
+  click("LATER");
+  click("OK");
+  EXPECT_THAT(line(5), ContainsRegex("F001 +7 +7$"));
+}
+
+TEST_F(StoringTest, WhereNarrowsTheReportAndABadOneChangesNothing) {
+  show(kRunningTotal);
+  command("where amount > 95");
+  EXPECT_THAT(line(5), ContainsRegex("E096 +96 +96$"));
+  command("where amount +");
+  EXPECT_THAT(read_messages(), HasSubstr("error:"));
+  EXPECT_THAT(line(5), ContainsRegex("E096 +96 +96$"));
+  command("where clear");
+  EXPECT_THAT(line(5), ContainsRegex("E001 +1 +1$"));
+}
+
+}  // namespace
+}  // namespace vyx::test

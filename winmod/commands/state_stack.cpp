@@ -1,0 +1,260 @@
+// The stack of reports that loading has replaced. Loading a stored report pushes the report as it
+// was, with its options and the catalog that was open, and GOBACK pops it again.
+#include "winmod/commands/state_stack.h"
+
+#include "hostif/ascii.h"
+#include "hostif/model/templates.h"
+#include "hostif/services/catalogs.h"
+#include "winmod/env/manager.h"
+#include "winmod/env/messages.h"
+#include "winmod/env/undo.h"
+
+namespace vyx {
+
+/// One report that a load has replaced. It owns its lists and its output template until it is
+/// popped.
+struct SavedReport {
+  SavedReport* below = nullptr;
+
+  // The options that a stored report brings with it, in the global report block.
+  std::int32_t by_page_number = 0;
+  double quantile_markers = 0;
+  double quantile_method = 0;
+  Flag16 no_alias;
+  Flag16 missing;
+  FormChars form_chars;
+  char split = '/';
+  Flag16 show_all;
+  std::int32_t column_width = 0;
+  std::int32_t spacing = 0;
+  std::int32_t panels = 1;
+  std::int32_t panel_space = 0;
+  Flag16 wrap;
+  Flag16 no_header;
+  Flag16 named;
+  Flag16 headline;
+  Flag16 headskip;
+  Flag16 box;
+  Flag16 top_rule;
+  std::int16_t saved_option = 0;
+  Object output_template;
+  CatalogName open_catalog_name;
+
+  // The report itself, in the REPORT window data block.
+  DefinitionList columns;
+  BreakLineList break_lines;
+  StoreRequest request;
+  Flag32 deferred;
+  Flag16 center;
+  std::int32_t line_size = 0;
+  std::int32_t page_size = 0;
+};
+
+namespace winmod {
+namespace {
+
+/// Libraries compare as they stand; catalogs ignore case and trailing blanks.
+bool same_catalog(const CatalogName& a, const CatalogName& b) {
+  return a.library == b.library && equal_ignoring_case(a.catalog.view(), b.catalog.view());
+}
+
+void drop_compiler(ReportWindowData& report) {
+  ignore(std::exchange(report.compiler, {}).destroy());
+}
+
+void take_options(SavedReport& saved, const GlobalReportBlock& block,
+                  const ReportWindowData& report) {
+  saved.by_page_number = block.by_page_number;
+  saved.quantile_markers = block.quantile_markers;
+  saved.quantile_method = block.quantile_method;
+  saved.no_alias = block.no_alias;
+  saved.missing = block.missing;
+  saved.form_chars = block.form_chars;
+  saved.split = block.split;
+  saved.show_all = block.show_all;
+  saved.column_width = block.column_width;
+  saved.spacing = block.spacing;
+  saved.panels = block.panels;
+  saved.panel_space = block.panel_space;
+  saved.wrap = block.wrap;
+  saved.no_header = block.no_header;
+  saved.named = block.named;
+  saved.headline = block.headline;
+  saved.headskip = block.headskip;
+  saved.box = block.box;
+  saved.top_rule = block.top_rule;
+  saved.saved_option = block.saved_option;
+  saved.output_template = block.output_template;
+  saved.open_catalog_name = block.open_catalog_name;
+
+  saved.columns = report.columns;
+  saved.break_lines = report.break_lines;
+  saved.request = report.request;
+  saved.deferred = report.deferred;
+  saved.center = report.center;
+  saved.line_size = report.line_size;
+  saved.page_size = report.page_size;
+}
+
+/// The options go back into both blocks, which keep copies of each other.
+void give_options(const SavedReport& saved, GlobalReportBlock& block, ReportWindowData& report) {
+  block.by_page_number = saved.by_page_number;
+  block.quantile_markers = saved.quantile_markers;
+  block.quantile_method = saved.quantile_method;
+  block.no_alias = saved.no_alias;
+  block.missing = saved.missing;
+  block.form_chars = saved.form_chars;
+  block.split = report.split = saved.split;
+  block.show_all = report.show_all = saved.show_all;
+  block.column_width = report.column_width = saved.column_width;
+  block.spacing = report.spacing = saved.spacing;
+  block.panels = report.panels = saved.panels;
+  block.panel_space = report.panel_space = saved.panel_space;
+  block.wrap = report.wrap = saved.wrap;
+  block.no_header = report.no_header = saved.no_header;
+  block.named = report.named = saved.named;
+  block.headline = report.headline = saved.headline;
+  block.headskip = report.headskip = saved.headskip;
+  block.box = report.box = saved.box;
+  block.top_rule = report.top_rule = saved.top_rule;
+  block.saved_option = saved.saved_option;
+  report.request = saved.request;
+  report.deferred = saved.deferred;
+}
+
+/// A template that a load made is deleted; the one it replaced may be the same object.
+void give_template(const SavedReport& saved, GlobalReportBlock& block) {
+  if (block.output_template != saved.output_template) ignore(block.output_template.destroy());
+  block.output_template = saved.output_template;
+}
+
+void give_page_sizes(const SavedReport& saved, ReportWindowData& report) {
+  report.center = saved.center;
+  report.line_size = saved.line_size;
+  report.page_size = saved.page_size;
+  ignore(warn_and_go_on(xoptbst("CENTER", saved.center)));
+  if (saved.line_size > 0) ignore(warn_and_go_on(xoptist("LINESIZE", saved.line_size)));
+  if (saved.page_size > 0) ignore(warn_and_go_on(xoptist("PAGESIZE", saved.page_size)));
+}
+
+/// The catalog that was open when the report was pushed is open again. Only a catalog of another
+/// name is closed and opened; a failure to open it is logged and leaves none open.
+void give_catalog(const SavedReport& saved, GlobalReportBlock& block) {
+  if (same_catalog(saved.open_catalog_name, block.open_catalog_name)) {
+    block.open_catalog_name = saved.open_catalog_name;
+    return;
+  }
+  if (Catalog* open = std::exchange(block.open_catalog, nullptr)) {
+    ignore(warn_and_go_on(xlclose(open)));
+  }
+  block.open_catalog_name = saved.open_catalog_name;
+  if (saved.open_catalog_name.catalog.empty()) return;
+  CatalogName name = saved.open_catalog_name;
+  if (name.library.empty()) name.library = kUserLibrary;
+  const Result<Catalog*> opened = xlopen(name, CatalogMode::read);
+  if (failed(warn_and_go_on(opened.status))) {
+    xprrlog(nullptr, opened.status);
+    return;
+  }
+  block.open_catalog = *opened;
+}
+
+void clear_subset(Subset& subset) {
+  report_block().environment_pool->free(subset.values, static_cast<std::size_t>(subset.count));
+  subset = {};
+}
+
+void update_one(Subset& subset, Definition old_column, Definition new_column) {
+  if (subset.column != old_column) return;
+  if (new_column) {
+    subset.column = new_column;
+  } else {
+    clear_subset(subset);
+  }
+}
+
+void convert_one(Subset& subset, DefinitionList columns) {
+  if (!subset.column) return;
+  const Result<Definition> match = columns.find_matching(subset.column);
+  if (failed(match) || !*match) {
+    clear_subset(subset);
+  } else {
+    subset.column = *match;
+  }
+}
+
+}  // namespace
+
+Status saveq(ReportWindowData& report) {
+  GlobalReportBlock& block = report_block();
+  drop_compiler(report);
+  SavedReport* saved = TRY(report.state_pool->make<SavedReport>());
+  take_options(*saved, block, report);
+  saved->below = std::exchange(block.state_stack, saved);
+  return Status::ok;
+}
+
+Result<bool> reload(ReportWindowData& report) {
+  GlobalReportBlock& block = report_block();
+  SavedReport* saved = block.state_stack;
+  if (!saved) return false;
+
+  drop_compiler(report);
+  const std::int16_t common_word = block.common_word;
+  convertSubsets(report, saved->columns);
+  ignore(std::exchange(report.break_lines, {}).destroy_with_items());
+  ignore(std::exchange(report.columns, {}).destroy_with_items());
+
+  block.state_stack = saved->below;
+  report.columns = saved->columns;
+  report.break_lines = saved->break_lines;
+  give_options(*saved, block, report);
+  give_template(*saved, block);
+  block.common_word = common_word;
+  give_page_sizes(*saved, report);
+  give_catalog(*saved, block);
+  report.state_pool->free(saved);
+
+  // The undo copies are of the report that has just gone.
+  TRY(make_undo_copies(report));
+  return true;
+}
+
+Result<bool> load_stored_report(ReportWindowData& report, const EntryName& name) {
+  const GlobalReportBlock& block = report_block();
+  TRY(saveq(report));
+  report.columns = TRY(block.manager.make<DefinitionList>());
+  report.break_lines = TRY(block.manager.make<BreakLineList>());
+  report.request.library = name.library;
+  report.request.catalog = name.catalog;
+  report.request.entry = name.entry;
+
+  // The class library logs a version it cannot read, and answers true with it.
+  const Result<bool> loaded = report.columns.load(&report);
+  if (!failed(loaded) && !*loaded) return true;
+  if (failed(loaded)) log_error(loaded.status);
+  report_block().logged_error = true;
+  TRY(reload(report));
+  return false;
+}
+
+void update_subsets(std::span<Subset> subsets, Definition old_column, Definition new_column) {
+  for (Subset& subset : subsets) update_one(subset, old_column, new_column);
+}
+
+void convertSubsets(std::span<Subset> subsets, DefinitionList columns) {
+  for (Subset& subset : subsets) convert_one(subset, columns);
+}
+
+void update_subsets(ReportWindowData& report, Definition old_column, Definition new_column) {
+  update_subsets(report.subsets, old_column, new_column);
+  update_subsets(report.saved_subsets, old_column, new_column);
+}
+
+void convertSubsets(ReportWindowData& report, DefinitionList columns) {
+  convertSubsets(report.subsets, columns);
+  convertSubsets(report.saved_subsets, columns);
+}
+
+}  // namespace winmod
+}  // namespace vyx
