@@ -104,6 +104,13 @@ TEST_F(TerminalTest, AUserWorksOnAReportAndGetsTheTerminalBack) {
   keys("F3");
   await(printed_page(6, 21, 80));
 
+  command("rstore work.reports.kept");
+  await("The report is stored as WORK.REPORTS.KEPT.");
+  command("rload work.reports.kept");
+  await(printed_page(1, 21, 80));
+  command("goback");
+  await(printed_page(1, 21, 80));
+
   command("quit");
   await("before\nrestored with 0\n");
   EXPECT_EQ(tmux("display -p '#{alternate_on} #{mouse_any_flag} #{cursor_flag}'"), "0 0 1\n");
