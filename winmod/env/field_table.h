@@ -206,7 +206,7 @@ inline constexpr Label kColouredWindows[] = {
 inline constexpr auto kColourGroups =
     generated<16>([](int i) { return radio(1 + i, 1, 30, kColouredWindows[i]); });
 inline constexpr FieldRow kColoursOk[] = {button(1, 1, colours), button(1, 19, ok, Command::end)};
-inline constexpr FieldRow kColouredParts[] = {text(2, 1, 60, coloured_parts)};
+inline constexpr FieldRow kColouredParts[] = {text(2, 1, 64, coloured_parts)};
 
 // REPORT LAYOUT's dialogs, and EXPLORE.
 

@@ -93,7 +93,7 @@ constexpr PaneRow kProfile[] = {
 constexpr PaneRow kGroups[] = {
     {Name::choices, {1, 1, 16, 30}, kColourGroups}, buttons(17, 1, 30, kColoursOk)};
 constexpr PaneRow kColourLists[] = {
-    {Name::text, {1, 1, 2, 60}, kColouredParts},
+    {Name::text, {1, 1, 2, 72}, kColouredParts},
     colour_list(3, 1),  colour_list(3, 13), colour_list(3, 25),
     colour_list(3, 37), colour_list(3, 49), colour_list(3, 61),
     buttons(16, 1, 60, kOkCancel)};

@@ -1,5 +1,6 @@
 // ROPTIONS, PROFILE, RKEYS and the choice of colours.
 #include "host/screen/desktop.h"
+#include "host/screen/task_extensions.h"
 #include "host/screen/text_entries.h"
 #include "hostif/page_state.h"
 #include "hostif/services/command_line.h"
@@ -10,6 +11,8 @@
 #include "winmod/env/colour_lists.h"
 #include "winmod/env/colour_selection.h"
 #include "winmod/env/dialog.h"
+#include "winmod/env/display_context.h"
+#include "winmod/env/form_runtime.h"
 #include "winmod/env/manager.h"
 #include "winmod/env/marks.h"
 
@@ -516,11 +519,40 @@ TEST_F(OptionWindowTest, ColoursChosenForAGroupReachItsWindowsAndTheReport) {
   EXPECT_EQ(row.colours.border, kHostColour);
   EXPECT_EQ(row.colours.text, Colour::green);
   EXPECT_EQ(report_window().host->background, Colour::yellow);
+  EXPECT_NE(report_window().host->command_colour, kHostColour);
   EXPECT_EQ(report_block().colour, Colour::green);
   EXPECT_EQ(must(must(report_data().columns.item_at(1)).colour()), Colour::blue);
   EXPECT_EQ(must(must(report_data().columns.item_at(3)).colour()), Colour::red);
   EXPECT_EQ(must(must(report_data().columns.item_at(2)).colour()), Colour::green);
   EXPECT_EQ(window_row(WindowId::messages)->colours.background, kHostColour);
+}
+
+// The form runtime and the display context.
+
+TEST_F(OptionWindowTest, AFailedStartOfTheFormRuntimeIsAnsweredAtOnce) {
+  static int loads = 0;
+  session.provide(zvbinit, [](const FormStart&) { return Status::no_memory; });
+  replace_service(zvbload, [](void*, void*, Status status) {
+    ++loads;
+    return status;
+  });
+  EXPECT_EQ(fminit({}, nullptr, nullptr), Status::no_memory);
+  EXPECT_EQ(loads, 0);
+}
+
+TEST_F(OptionWindowTest, AQuestionGoesToTheDisplayContextWhenThereIsOne) {
+  replace_service(wurrqst, [](const Question&) -> Result<int> { return 1; });
+  session.provide(bdvrqs2, [](DisplayContext*, const Question&) -> Result<int> {
+    return {Status::no, 2};
+  });
+  const Question question{"Which one?", {}};
+  EXPECT_EQ(must(bdvrqst(question)), 1);
+
+  int context = 0;
+  session.part<host::TaskExtensions>().display_context =
+      reinterpret_cast<DisplayContext*>(&context);
+  const Result<int> answer = bdvrqst(question);
+  EXPECT_EQ(std::pair(answer.status, answer.value), std::pair(Status::no, 0));
 }
 
 }  // namespace
