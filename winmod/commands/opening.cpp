@@ -1,7 +1,10 @@
 // Opening a data set as the report's input or output, OPEN and WHERE.
+#include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "hostif/ascii.h"
+#include "hostif/display_text.h"
 #include "hostif/services/data_sets.h"
 #include "winmod/commands/file_commands.h"
 #include "winmod/commands/report_commands.h"
@@ -54,6 +57,42 @@ Status replace_lists(ReportWindowData& report) {
   return Status::ok;
 }
 
+/// A column is as wide as its format, and wide enough for its heading when that is broken at the
+/// split character.
+int column_width(const ReportWindowData& report, const Variable& variable,
+                 const VariableFormat& format) {
+  const std::string_view heading = variable.label().empty() ? variable.name() : variable.label();
+  const char separator = heading.find(report.split) == std::string_view::npos ? ' ' : report.split;
+  int width = 0;
+  for (const auto part : std::views::split(heading, separator)) {
+    width = std::max(width, display_width({part.begin(), part.end()}));
+  }
+  return std::max(format.width > 0 ? format.width : report.column_width, width);
+}
+
+Status give_format(Definition column, const Variable& variable, int width,
+                   const VariableFormat& format) {
+  if (variable.is_numeric()) {
+    TRY(column.set_usage(Usage::analysis));
+    TRY(column.set_statistic(Statistic::sum));
+  }
+  TRY(column.set_format(format.name.view()));
+  TRY(column.set_length(format.width > 0 ? format.width : width));
+  TRY(column.set_decimals(format.decimals));
+  TRY(column.set_format_reference(format.reference));
+  return TRY(column.width()) == 0 ? column.set_width(width) : Status::ok;
+}
+
+Result<Definition> add_column(ReportWindowData& report, std::string_view name) {
+  const int last = TRY(report.columns.num_items());
+  if (last == 0) {
+    return report.columns.add_new(name, named(Attr::usage, Usage::display),
+                                  named(Attr::new_spacing, report.spacing));
+  }
+  return report.columns.add_new(name, named(Attr::index, last), named(Attr::usage, Usage::display),
+                                named(Attr::new_spacing, report.spacing));
+}
+
 /// Gives the report a column for each variable, or with `missing_only` for each that it lacks.
 /// A variable whose column cannot be made is passed over.
 Status add_columns(ReportWindowData& report, DataSet* data_set, bool missing_only) {
@@ -66,18 +105,17 @@ Status add_columns(ReportWindowData& report, DataSet* data_set, bool missing_onl
     }
     const Variable& variable = **described;
     if (missing_only && !failed(report.columns.find_by_name(variable.name()))) continue;
-    const int last = TRY(report.columns.num_items());
-    const Result<Definition> made =
-        last > 0 ? report.columns.add_new(variable.name(), named(Attr::index, last),
-                                          named(Attr::usage, Usage::display),
-                                          named(Attr::new_spacing, report.spacing))
-                 : report.columns.add_new(variable.name(), named(Attr::usage, Usage::display),
-                                          named(Attr::new_spacing, report.spacing));
+    const Result<Definition> made = add_column(report, variable.name());
     if (failed(made) || !*made) {
       if (failed(made)) log_notice(made.status);
       continue;
     }
-    TRY((*made).set_format_attrs(&variable, report.column_width));
+    const Result<VariableFormat> format = repfget(variable);
+    if (failed(format)) {
+      log_error(Msg::format_not_found, variable.format(), variable.name());
+      continue;
+    }
+    TRY(give_format(*made, variable, column_width(report, variable, *format), *format));
   }
   return Status::ok;
 }

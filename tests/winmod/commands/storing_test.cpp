@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 #include "tests/winmod/commands/display_fixture.h"
+#include "winmod/commands/report_commands.h"
 #include "winmod/env/cursor.h"
 #include "winmod/env/manager.h"
 
@@ -84,8 +85,35 @@ TEST_F(StoringTest, AFailedLoadSaysWhyAndLeavesTheReportAsItWas) {
     command("cancel");  // nothing was pushed
     EXPECT_THAT(message(), HasSubstr("no earlier report")) << name;
   }
+  command("run");  // with the options and template that were put back
   command("page 4");
   EXPECT_THAT(line(5), ContainsRegex(" 37 +703$"));
+}
+
+TEST_F(StoringTest, GobackLetsGoOfASubsetWhoseColumnTheEarlierReportLacks) {
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  must(winmod::report_data().columns.add_new("batch", named(Attr::usage, Usage::group)));
+  command("run");
+  command("rstore work.reports.batched");
+  command("rload work.reports.plain");
+  command("rload work.reports.batched");
+
+  // The first value of batch is hidden, as EXPLORE would hide it.
+  ReportWindowData& data = winmod::report_data();
+  const Definition batch = must(data.columns.find_by_name("batch"));
+  auto* values = must(report_block().environment_pool->make<std::int64_t>());
+  *values = 1;
+  data.subsets[0] = {values, 1, batch};
+  data.saved_subsets[1] = {nullptr, 0, batch};
+  command("run");
+  EXPECT_THAT(line(5), Not(HasSubstr("B0")));
+
+  command("goback");  // to the plain report as it was loaded
+  EXPECT_FALSE(data.subsets[0].column);
+  EXPECT_EQ(data.subsets[0].values, nullptr);
+  EXPECT_FALSE(data.saved_subsets[1].column);
+  EXPECT_THAT(line(5), ContainsRegex("E001 +1 +1$"));
 }
 
 TEST_F(StoringTest, StoreRefusesAnIncompleteName) {
@@ -106,6 +134,13 @@ TEST_F(StoringTest, EndLeavesTheWindowsOnlyWhenNoLoadIsLeftToUndo) {
   EXPECT_THAT(line(4), HasSubstr("entry"));
   command("end");
   EXPECT_FALSE(is_running());
+}
+
+TEST_F(StoringTest, EndWritesTheOutputDataSetThatTheStatementsName) {
+  show("OUT=work.totals " + kRunningTotal);
+  command("end");
+  EXPECT_FALSE(is_running());
+  EXPECT_THAT(directory.read("totals.csv"), EndsWith("E100,100,5050,\n"));
 }
 
 TEST_F(StoringTest, GobackQuitEndsAtOnceWhateverIsStacked) {
@@ -236,6 +271,28 @@ TEST_F(StoringTest, OpenWithoutANameLetsTheUserChoose) {
   click("LATER");
   click("OK");
   EXPECT_THAT(line(5), ContainsRegex("F001 +7 +7$"));
+}
+
+TEST_F(StoringTest, OpeningForTheServiceTableReplacesOrAddsColumns) {
+  show("DATA=ledger NOCENTER LS=80 PS=15; COLUMN entry amount;");
+  GlobalReportBlock& block = report_block();
+  const auto open = [&](std::string_view library, RepopenMode use, std::string_view member) {
+    Status status = Status::ok;
+    run([&] { status = winmod::repopen(block, library, use, member); });
+    return status;
+  };
+  must(open("", RepopenMode::add_missing_columns, "'ledger'n"));
+  EXPECT_THAT(line(4), ContainsRegex("entry +amount +batch$"));
+
+  must(open("work", RepopenMode::replace_columns, "sales"));
+  EXPECT_THAT(line(4), ContainsRegex("region +product +units$"));
+  EXPECT_EQ(must(winmod::report_data().break_lines.num_items()), 0);
+
+  // A data set that cannot be opened changes nothing at all.
+  const DataSet* input = block.data_set;
+  EXPECT_TRUE(failed(open("", RepopenMode::replace_columns, "gone")));
+  EXPECT_EQ(block.data_set, input);
+  EXPECT_EQ(must(winmod::report_data().columns.num_items()), 3);
 }
 
 TEST_F(StoringTest, WhereNarrowsTheReportAndABadOneChangesNothing) {
