@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <fmt/ranges.h>
+#include "hostif/services/catalogs.h"
 #include "tests/winmod/commands/display_fixture.h"
 #include "winmod/commands/report_commands.h"
 #include "winmod/env/cursor.h"
@@ -114,6 +115,44 @@ TEST_F(StoringTest, GobackLetsGoOfASubsetWhoseColumnTheEarlierReportLacks) {
   EXPECT_EQ(data.subsets[0].values, nullptr);
   EXPECT_FALSE(data.saved_subsets[1].column);
   EXPECT_THAT(line(5), ContainsRegex("E001 +1 +1$"));
+}
+
+TEST_F(StoringTest, GobackReopensTheCatalogThatWasCurrentBeforeTheLoad) {
+  show(kRunningTotal);
+  command("rstore work.other.x");
+  command("rstore work.third.x");
+  GlobalReportBlock& block = report_block();
+  const auto make_current = [&](std::string_view catalog) {
+    run([&] {
+      if (block.open_catalog) must(xlclose(std::exchange(block.open_catalog, nullptr)));
+      block.open_catalog = must(xlopen({"WORK", catalog}, CatalogMode::read));
+      block.open_catalog_name = {"WORK", catalog};
+    });
+  };
+  make_current("OTHER");
+  command("rstore work.reports.plain");  // which remembers OTHER as the current catalog
+
+  make_current("THIRD");
+  command("rload work.reports.plain");
+  EXPECT_EQ(std::string{block.open_catalog_name.catalog.view()}, "OTHER");
+  command("goback");
+  EXPECT_EQ(std::string{block.open_catalog_name.catalog.view()}, "THIRD");
+  ASSERT_NE(block.open_catalog, nullptr);
+
+  // A name that differs only in case is the same catalog, which stays open as it is.
+  make_current("other");
+  const Catalog* open = block.open_catalog;
+  command("rload work.reports.plain");
+  command("goback");
+  EXPECT_EQ(block.open_catalog, open);
+  EXPECT_EQ(std::string{block.open_catalog_name.catalog.view()}, "other");
+}
+
+TEST_F(StoringTest, SourceListsTheReportAsStatements) {
+  show(kRunningTotal);
+  command("rsource");
+  EXPECT_EQ(title(), "SOURCE");
+  EXPECT_THAT(window_text(), AllOf(HasSubstr("entry amount total"), HasSubstr("total = so_far;")));
 }
 
 TEST_F(StoringTest, StoreRefusesAnIncompleteName) {
