@@ -34,10 +34,11 @@ Result<std::vector<Definition>> column_order(const LayoutView& view) {
   std::vector<int> edges;  // the right edges of the open stacks and groups
   const ReportBox* previous = nullptr;
   bool previous_is_bracket = false;
+  Class definitions;
   for (const ReportBox* box : boxes) {
     if (box->row > view.frame.end_row) break;
     const Definition item = box->owner->object.as<Definition>();
-    const Class definitions = item.class_of();
+    definitions = item.class_of();
     while (!edges.empty() && box->column > edges.back()) {
       items.push_back(TRY(Definition::new_right_bracket(definitions)));
       edges.pop_back();
@@ -55,7 +56,7 @@ Result<std::vector<Definition>> column_order(const LayoutView& view) {
     previous = box;
   }
   for (; !edges.empty(); edges.pop_back()) {
-    items.push_back(TRY(Definition::new_right_bracket(report_data().columns.class_of())));
+    items.push_back(TRY(Definition::new_right_bracket(definitions)));
   }
   return items;
 }

@@ -256,7 +256,8 @@ Status boxsum(LayoutView& view, int& count) {
     if (line && line == targeted) view.target = &box;
   };
   if (view.pending_breaks) {
-    const auto shown = TRY(view.pending_breaks.reject(Method::is_pct_only));
+    // The predicate answers yes for the lines that show something.
+    const auto shown = TRY(view.pending_breaks.select_from(Method::is_pct_only));
     TRY(for_each(shown.handle(), [&](BreakLine line) -> Status {
       ReportBox& box = *TRY(new_summary_box(view, bottom, line));
       take_target(box, line);

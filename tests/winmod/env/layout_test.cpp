@@ -1,0 +1,302 @@
+// REPORT LAYOUT: its picture of the report, the boxes that the user moves, stretches, adds and
+// deletes, and what END and CANCEL make of them; with PROPERTIES and ADD TEXT.
+#include <cstring>
+#include <set>
+
+#include "hostif/display_text.h"
+#include "hostif/listing.h"
+#include "tests/winmod/commands/display_fixture.h"
+#include "winmod/env/layout/layout.h"
+
+namespace vyx::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kSales = R"(DATA=sales NOCENTER;
+  COLUMN region product ('Sold' units);
+  DEFINE region / GROUP; DEFINE product / GROUP;
+  BREAK AFTER region / OL SUMMARIZE;)";
+
+class LayoutTest : public DisplayTest {
+ protected:
+  /// Shows the report and opens REPORT LAYOUT over it, as the command does.
+  void lay_out(const std::string& statements) {
+    show(statements);
+    command("LAYOUT");
+  }
+
+  /// The report as the statements that would make it: COLUMN and DEFINE, then the breaks. The
+  /// brackets around the whole COLUMN statement, which the layout does not keep, are left out.
+  std::string statements() {
+    std::string text;
+    run([&] {
+      const auto take = [&](std::string_view line) { (text += trimmed(line)) += '\n'; };
+      const ReportWindowData& report = winmod::report_data();
+      must(lines_to(take, 200).receive(report.columns, Method::list_column));
+      for (const Definition column : must(report.columns.items())) {
+        if (!column.is_bracket()) must(lines_to(take, 200).receive(column, Method::list));
+      }
+      for (const BreakLine line : must(report.break_lines.items())) {
+        must(lines_to(take, 200).receive(line, Method::list));
+        must(lines_to(take, 200).receive(line, Method::list_compute));
+      }
+    });
+    const std::string wrapped = "COLUMN  ( ";
+    const std::size_t end = text.find(" );\n");
+    if (text.starts_with(wrapped) && end == text.find(";\n") - 2) {
+      text = "COLUMN  " + text.substr(wrapped.size(), end - wrapped.size()) + text.substr(end + 2);
+    }
+    return text;
+  }
+
+  /// The first line of the statements: the COLUMN statement.
+  std::string column_statement() {
+    const std::string text = statements();
+    return text.substr(0, text.find('\n'));
+  }
+
+  template <class Work>
+  void in_view(Work work) {
+    run([&] { work(*winmod::layout_view()); });
+  }
+
+  /// The first cell of the box that shows a label.
+  Position box_of(std::string_view label) {
+    Position place = find(label);
+    while (place.column > 1 && columns_of(line(place.row), place.column - 2, 1) != "[") {
+      --place.column;
+    }
+    return {place.row, place.column - 1};
+  }
+
+  /// Where a box is taken to be moved: away from its edges, which stretch it.
+  Position middle_of(std::string_view label) {
+    const Position first = box_of(label);
+    return {first.row, first.column + 5};
+  }
+};
+
+TEST_F(LayoutTest, ShowsEachColumnAndBreakAsABox) {
+  lay_out(kSales);
+  EXPECT_EQ(title(), "REPORT LAYOUT");
+  const Position region = find("region");
+  const Position sold = find("Sold");
+  const Position units = find("units");
+  EXPECT_EQ(sold.row, region.row);
+  EXPECT_EQ(units.row, region.row + 1);
+  EXPECT_THAT(window_text(), HasSubstr("[region   ][product  ][ Sold    ]"));
+  EXPECT_THAT(window_text(), HasSubstr("Break after region"));
+  EXPECT_THAT(window_text(), HasSubstr("[Options: Summarize/Overline"));
+}
+
+// Opening the layout and ending it at once gives back the report as it was.
+struct Untouched {
+  const char* name;
+  const char* statements;
+  const char* line_as_written = nullptr;  // a LINE statement, which the layout writes anew
+  const char* line_rewritten = nullptr;
+};
+
+void PrintTo(const Untouched& sample, std::ostream* stream) { *stream << sample.name; }
+
+class UntouchedLayoutTest : public LayoutTest, public testing::WithParamInterface<Untouched> {};
+
+TEST_P(UntouchedLayoutTest, EndingAtOnceKeepsTheReport) {
+  const Untouched& sample = GetParam();
+  show(sample.statements);
+  std::string before = statements();
+  if (sample.line_as_written) {
+    const std::size_t at = before.find(sample.line_as_written);
+    ASSERT_NE(at, std::string::npos);
+    before.replace(at, std::strlen(sample.line_as_written), sample.line_rewritten);
+  }
+  command("LAYOUT");
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(statements(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, UntouchedLayoutTest,
+    testing::Values(Untouched{"plain", "DATA=sales; COLUMN region product units;"},
+                    Untouched{"groups_and_breaks", R"(DATA=sales NOCENTER;
+          COLUMN region ('Sold' product units); DEFINE region / GROUP; DEFINE product / GROUP;
+          BREAK AFTER region / OL SUMMARIZE SKIP; RBREAK AFTER / DOL SUMMARIZE;)"},
+                    Untouched{"two_header_levels", R"(DATA=sales;
+          COLUMN ('All' region ('Sold' product units));)"},
+                    Untouched{"lines", R"(DATA=sales; COLUMN region units; DEFINE region / GROUP;
+          BREAK AFTER region / SUMMARIZE;
+          COMPUTE AFTER region; LINE 'Region ' region $6. ' sold ' units.sum 5.; ENDCOMP;)",
+                              "LINE 'Region ' region $6. ' sold ' units.sum 5.;",
+                              R"(LINE "Region " REGION $6. " sold " UNITS.SUM 5.;)"}),
+    [](const auto& sample) { return std::string{sample.param.name}; });
+
+TEST_F(LayoutTest, CancelLeavesTheReportAsItWas) {
+  lay_out(kSales);
+  const std::string before = statements();
+  click("product");
+  command("DELETE");
+  EXPECT_THAT(window_text(), Not(HasSubstr("product")));
+  command("RBREAK AFTER");
+  press(Key::escape);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(statements(), before);
+}
+
+TEST_F(LayoutTest, DeletedColumnsAreGoneAfterEnd) {
+  lay_out(kSales);
+  click("product");
+  command("DELETE");
+  press(Key::f3);
+  EXPECT_EQ(column_statement(), R"(COLUMN  region ("Sold"  units );)");
+}
+
+TEST_F(LayoutTest, ADroppedBoxTakesItsColumnToItsNewPlace) {
+  lay_out("DATA=sales; COLUMN region product units;");
+  const Position units = middle_of("units");
+  drag(middle_of("region"), {units.row, units.column + 11});
+  EXPECT_THAT(window_text(), HasSubstr("[product  ][ units   ][region   ]"));
+  press(Key::f3);
+  EXPECT_EQ(column_statement(), "COLUMN  product units region;");
+}
+
+TEST_F(LayoutTest, TheKeyboardDragsAsTheMouseDoes) {
+  lay_out("DATA=sales; COLUMN region product units;");
+  // The pointer starts in the corner of the area, on the frame, one cell left of the boxes.
+  const Position first = box_of("region");
+  press(Key::down);
+  press(Key::right, middle_of("region").column - first.column + 1);
+  type("d");
+  EXPECT_THAT(line(24), HasSubstr("Space Drop"));
+  press(Key::right, 33);  // three columns on, just right of units
+  press(Key::enter);
+  EXPECT_THAT(window_text(), HasSubstr("[product  ][ units   ][region   ]"));
+}
+
+TEST_F(LayoutTest, ABoxDroppedOutsideItsAreaIsDeleted) {
+  lay_out("DATA=sales; COLUMN region product units;");
+  drag(middle_of("units"), {find("REPORT LAYOUT").row + 12, 40});
+  EXPECT_THAT(window_text(), Not(HasSubstr("units")));
+  press(Key::f3);
+  EXPECT_EQ(column_statement(), "COLUMN  region product;");
+}
+
+TEST_F(LayoutTest, ABoxStretchedOverTwoColumnsGroupsThemUnderIt) {
+  lay_out(R"(DATA=sales; COLUMN ('Sold' units) region product;)");
+  // Move region and product below the header, then stretch the header over both.
+  const Position units = middle_of("units");
+  drag(middle_of("region"), {units.row, units.column + 11});
+  drag(middle_of("product"), {units.row, units.column + 22});
+  EXPECT_THAT(window_text(), HasSubstr("[ units   ][region   ][product  ]"));
+  const Position sold = box_of("Sold");
+  const Position right_edge{sold.row, sold.column + 9};
+  drag(right_edge, {sold.row, right_edge.column + 16});  // one and a half columns wider
+  const std::string three_columns = "[ units   ][region   ][product  ]";
+  EXPECT_EQ(columns_of(line(sold.row), sold.column - 1, 33).back(), ']');
+  EXPECT_EQ(columns_of(line(sold.row + 1), sold.column - 1, 33), three_columns);
+  press(Key::f3);
+  EXPECT_EQ(column_statement(), R"(COLUMN  ("Sold"  units region product );)");
+}
+
+TEST_F(LayoutTest, APressSelectsOneBoxOrKeepsAGroupAndABandSelectsWhatItMeets) {
+  lay_out("DATA=sales; COLUMN region product units;");
+  const auto selected = [&] {
+    std::set<std::string> names;
+    in_view([&](winmod::LayoutView& view) {
+      for (const ReportBox* box : view.selected()) {
+        names.emplace(must(box->owner->object.as<Definition>().name()));
+      }
+    });
+    return names;
+  };
+  using Names = std::set<std::string>;
+  const Position region = middle_of("region");
+  const Position empty{region.row + 1, region.column};
+  drag(empty, middle_of("product"));  // a band from below, up into both
+  EXPECT_EQ(selected(), (Names{"region", "product"}));
+  mouse(Key::press, middle_of("product"));
+  EXPECT_EQ(selected(), (Names{"region", "product"}));
+  mouse(Key::release, middle_of("product"));
+  click(middle_of("units"));
+  EXPECT_EQ(selected(), Names{"units"});
+  click(empty);
+  EXPECT_EQ(selected(), Names{});
+}
+
+TEST_F(LayoutTest, AReportBreakMadeHereIsSummarizedAndTakesTheReportColour) {
+  lay_out(kSales);
+  command("RBREAK AFTER");
+  EXPECT_THAT(window_text(), HasSubstr("After the report"));
+  EXPECT_THAT(window_text(), HasSubstr("[Options: Summarize/Double overline"));
+  command("RBREAK BEFORE");
+  command("RBREAK BEFORE");
+  in_view([](winmod::LayoutView& view) { EXPECT_EQ(must(view.pending_breaks.num_items()), 2); });
+  press(Key::f3);
+  EXPECT_THAT(statements(), HasSubstr("RBREAK AFTER  / DOL SUMMARIZE ;"));
+  EXPECT_THAT(statements(), HasSubstr("RBREAK BEFORE  / SUMMARIZE ;"));
+}
+
+TEST_F(LayoutTest, TextsOfBreakLinesAreQuotedWithTheirQuotesDoubled) {
+  lay_out(kSales);
+  command("RBREAK BEFORE");
+  const Position title_place = find("Before the report");
+  click({title_place.row + 1, title_place.column});  // inside its box, below its title
+  command("ADD STRING");
+  EXPECT_EQ(title(), "ADD TEXT");
+  type(R"(Say "hi")");
+  press(Key::f3);
+  EXPECT_THAT(window_text(), HasSubstr(R"([Say "hi")"));
+  press(Key::f3);
+  EXPECT_THAT(statements(), HasSubstr(R"(LINE "Say ""hi""";)"));
+}
+
+TEST_F(LayoutTest, AHeaderTypedInAddTextGoesOverTheColumnsItIsStretchedOver) {
+  lay_out("DATA=sales; COLUMN region product units;");
+  command("ADD HEADER");
+  type("Where");
+  press(Key::f3);
+  EXPECT_THAT(window_text(), HasSubstr("[ Where   ][region   ][product  ][ units   ]"));
+  const Position where = box_of("Where");
+  drag(middle_of("region"), {where.row + 1, where.column + 5});
+  drag(middle_of("product"), {where.row + 1, where.column + 5 + 11});
+  drag({where.row, where.column + 9}, {where.row, where.column + 9 + 11});
+  press(Key::f3);
+  EXPECT_EQ(column_statement(), R"(COLUMN  ("Where"  region product ) units;)");
+}
+
+TEST_F(LayoutTest, ObservationLimit) {
+  lay_out(kSales);
+  const auto limit_after = [&](std::string_view command_text) {
+    command(command_text);
+    std::int64_t limit = 0;
+    run([&] { limit = report_block().observation_limit; });
+    return limit;
+  };
+  EXPECT_EQ(limit_after("ROPTIONS OBS=250"), 250);
+  EXPECT_EQ(limit_after("ROPTIONS OBS=-5"), 1);
+  EXPECT_EQ(limit_after("ROPTIONS OBS"), 1);
+  EXPECT_EQ(limit_after("ROPTIONS OBS=MAX"), -1);
+  command("ROPTIONS OBS=7");
+  press(Key::f3);
+  run([] { EXPECT_EQ(report_block().observation_limit, -1); });
+}
+
+TEST_F(LayoutTest, TheWholeScreenArrangementKeepsTheBoxes) {
+  lay_out(kSales);
+  click("units");
+  command("LAYOUT");
+  EXPECT_EQ(title(), "REPORT LAYOUT");
+  EXPECT_THAT(window_text(), HasSubstr("[region   ][product  ][ Sold    ]"));
+  in_view([](winmod::LayoutView& view) {
+    EXPECT_EQ(view.mode, winmod::DisplayMode::whole_screen);
+    EXPECT_EQ(view.selection_count, 1);
+  });
+  command("LAYOUT");
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+}
+
+}  // namespace
+}  // namespace vyx::test
