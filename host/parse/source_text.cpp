@@ -2,7 +2,6 @@
 #include "host/parse/source_text.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "host/kernel/log.h"
 #include "host/kernel/session.h"
@@ -92,10 +91,18 @@ void echo_line(const Token& token) {
 
 std::string place_of(const Token& token) {
   const SourceText& source = *token.source;
-  const std::string_view text = source.text;
-  const auto line = std::to_string(std::ranges::count(text.substr(0, token.offset), '\n') + 1);
-  const auto column = std::to_string(
-      std::ranges::count_if(line_before(text, token), std::not_fn(continues_character)) + 1);
+  SourceText::Place& place = source.last_place;
+  if (token.offset < place.offset) place = {};
+  for (const char c : std::string_view{source.text}.substr(0, token.offset).substr(place.offset)) {
+    if (c == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else if (!continues_character(c)) {
+      ++place.column;
+    }
+  }
+  place.offset = std::min(token.offset, source.text.size());
+  const auto line = std::to_string(place.line), column = std::to_string(place.column);
   if (source.name.empty()) return "line " + line + ", column " + column;
   return source.name + ':' + line + ':' + column;
 }

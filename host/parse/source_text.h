@@ -16,6 +16,15 @@ struct SourceText {
   mutable std::map<std::size_t, std::string> joined_tokens;
   /// The text with its passwords struck out, once an error has needed it.
   mutable std::string shown;
+
+  /// The place last asked for. Places are mostly asked for in the order of the text, and so are
+  /// found from there, not from the start, which would take time in the square of the length.
+  struct Place {
+    std::size_t offset = 0;
+    std::size_t line = 1;
+    std::size_t column = 1;
+  };
+  mutable Place last_place;
 };
 
 namespace host {

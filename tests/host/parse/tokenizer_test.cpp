@@ -113,5 +113,21 @@ TEST_F(TokenizerTest, CapturedTextKeepsItsPlaceInTheFile) {
   EXPECT_THAT(error_at("in"), testing::StartsWith("line 1, column 7: error:"));
 }
 
+TEST_F(TokenizerTest, APlaceIsRightInWhateverOrderPlacesAreAskedFor) {
+  first_token("a\n  é b\n\n   c é d");
+  std::vector<Token> tokens{xttkcur(stream)};
+  while (!xttknx(stream).at_end()) tokens.push_back(xttkcur(stream));
+  const auto place = [&](std::size_t index) {
+    log_error_at(tokens.at(index), Msg::nested_too_deeply);
+    const std::string log = take_log();
+    return log.substr(0, log.find(": error"));
+  };
+  for (const std::size_t index : {2, 5, 0, 4, 4, 1, 3}) {
+    const std::string_view expected[] = {"t.rep:1:1", "t.rep:2:3", "t.rep:2:5",
+                                         "t.rep:4:4", "t.rep:4:6", "t.rep:4:8"};
+    EXPECT_EQ(place(index), expected[index]);
+  }
+}
+
 }  // namespace
 }  // namespace vyx::test
