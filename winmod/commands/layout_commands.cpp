@@ -74,7 +74,7 @@ NextWindow define(Window& layout, LayoutView& view) {
   return with_code(go_on_with(TRY(poke_edit(*definition, Command::define))), Command::none);
 }
 
-/// OBS=MAX, or OBS=n with at least 1.
+/// OBS=MAX, or OBS=n; a negative n is taken as 1.
 Window* limit_observations(Window& layout) {
   if (!word_is("OBS") || !word(1).is("=")) return with_code(&layout, Command::none);
   xncnxcm();
@@ -83,7 +83,7 @@ Window* limit_observations(Window& layout) {
   if (word_is("MAX")) {
     limit = -1;
   } else if (word().kind == CommandToken::number) {
-    limit = std::max<std::int64_t>(word().value, 1);
+    limit = word().value < 0 ? 1 : word().value;
   }
   return with_code(&layout, Command::none);
 }

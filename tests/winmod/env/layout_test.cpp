@@ -71,6 +71,20 @@ class LayoutTest : public DisplayTest {
     return {place.row, place.column - 1};
   }
 
+  /// A break made here and one of the report's, both on region, whose box is then deleted.
+  void delete_region_with_its_breaks() {
+    lay_out(kSales);
+    command("BREAK BEFORE");
+    EXPECT_EQ(title(), "REPORT COLUMNS");
+    click("region");
+    press(Key::f3);
+    EXPECT_THAT(window_text(), HasSubstr("Break before region"));
+    click(middle_of("region"));
+    command("DELETE");
+    EXPECT_THAT(window_text(), Not(HasSubstr("Break after region")));
+    EXPECT_THAT(window_text(), Not(HasSubstr("Break before region")));
+  }
+
   /// Where a box is taken to be moved: away from its edges, which stretch it.
   Position middle_of(std::string_view label) {
     const Position first = box_of(label);
@@ -296,6 +310,149 @@ TEST_F(LayoutTest, TheWholeScreenArrangementKeepsTheBoxes) {
   command("LAYOUT");
   press(Key::f3);
   EXPECT_EQ(title(), "REPORT");
+}
+
+const std::string kLines = R"(DATA=sales NOCENTER; COLUMN region units; DEFINE region / GROUP;
+  BREAK AFTER region / SUMMARIZE;
+  COMPUTE AFTER region; LINE 'Total' units.sum 6.; ENDCOMP;)";
+
+TEST_F(LayoutTest, PropertiesPlaceAnElementAndGiveItAFormat) {
+  lay_out(kLines);
+  double_click(middle_of("UNITS.SUM"));
+  EXPECT_EQ(title(), "PROPERTIES");
+  EXPECT_THAT(window_text(), HasSubstr("UNITS.SUM"));
+  EXPECT_EQ(focused_text(), "________");  // no pointer control yet
+  click("@ Column");
+  fill("Number or name", "120");
+  fill("Format", "8.2");
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT LAYOUT");
+  press(Key::f3);
+  EXPECT_THAT(statements(), HasSubstr(R"(LINE "Total" @120 UNITS.SUM 8.2;)"));
+}
+
+TEST_F(LayoutTest, PropertiesOfATextHaveNoFormatAndTheFirstOfALineStandsAtAColumn) {
+  lay_out(kLines);
+  double_click(middle_of("Total"));
+  EXPECT_EQ(title(), "PROPERTIES");
+  EXPECT_THAT(window_text(), Not(HasSubstr("Format")));
+  fill("Number or name", "col");  // a gap, which the first element cannot have
+  press(Key::f3);
+  press(Key::f3);
+  EXPECT_THAT(statements(), HasSubstr(R"(LINE @COL "Total" UNITS.SUM 6.;)"));
+}
+
+TEST_F(LayoutTest, ATextAddedHereCanBePlacedBeforeItIsInAnyStatement) {
+  lay_out(kLines);
+  const Position total = middle_of("Total");
+  click(total);
+  click({total.row - 1, total.column});  // the break's badge: nothing is selected there
+  command("ADD STRING");
+  type("Note");
+  press(Key::f3);
+  double_click(middle_of("Note"));
+  EXPECT_EQ(title(), "PROPERTIES");
+  fill("Number or name", "3");
+  press(Key::f3);
+  press(Key::f3);
+  EXPECT_THAT(statements(), HasSubstr(R"(LINE @3 "Note" "Total" UNITS.SUM 6.;)"));
+}
+
+TEST_F(LayoutTest, ABreakLeftWithNothingToDoIsDeletedOnce) {
+  lay_out(
+      R"(DATA=sales; COLUMN region units; DEFINE region / GROUP; BREAK AFTER region / SUPPRESS;)");
+  press(Key::f3);
+  EXPECT_THAT(statements(), Not(HasSubstr("BREAK")));
+  EXPECT_EQ(title(), "REPORT");
+}
+
+TEST_F(LayoutTest, EndDeletesTheBreaksOfADeletedColumnOnce) {
+  delete_region_with_its_breaks();
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(column_statement(), R"(COLUMN  product ("Sold"  units );)");
+  EXPECT_THAT(statements(), Not(HasSubstr("BREAK")));
+}
+
+TEST_F(LayoutTest, CancelKeepsTheBreaksOfADeletedColumnAndDeletesTheNewOnes) {
+  delete_region_with_its_breaks();
+  press(Key::escape);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(column_statement(), R"(COLUMN  region product ("Sold"  units );)");
+  EXPECT_THAT(statements(), HasSubstr("BREAK AFTER region"));
+  EXPECT_THAT(statements(), Not(HasSubstr("BREAK BEFORE")));
+}
+
+// The rules of the boxes, worked out on a view of its own.
+
+winmod::LayoutView view_for_rules() {
+  winmod::LayoutView view;
+  view.title_height = 6;
+  view.box_height = 10;
+  view.box_width = 40;
+  view.row_gap = 6;
+  view.column_gap = 4;
+  view.frame = {.row = 6, .column = 2, .end_row = 70, .end_column = 276};
+  view.target_columns();
+  return view;
+}
+
+struct Snap {
+  const char* name;
+  ReportBox given;
+  int row, column, end_column;
+};
+
+TEST(LayoutBoxTest, ABoxSnapsToTheNearestRowAndColumnAndToWholeColumns) {
+  // Rows begin at 12 and come every 16 units; columns begin at 6 and come every 44.
+  const Snap cases[] = {
+      {"in place", {.row = 12, .column = 6, .end_row = 22, .end_column = 45}, 12, 6, 45},
+      {"a little low", {.row = 19, .column = 6, .end_row = 29, .end_column = 45}, 12, 6, 45},
+      {"nearer the next row", {.row = 20, .column = 6, .end_row = 30, .end_column = 45}, 28, 6, 45},
+      {"nearer the next column",
+       {.row = 12, .column = 30, .end_row = 22, .end_column = 69},
+       12,
+       50,
+       89},
+      {"too narrow", {.row = 12, .column = 50, .end_row = 22, .end_column = 60}, 12, 50, 89},
+      {"one and a half columns",
+       {.row = 12, .column = 6, .end_row = 22, .end_column = 67},
+       12,
+       6,
+       89},
+  };
+  const winmod::LayoutView view = view_for_rules();
+  for (const Snap& snap : cases) {
+    ReportBox box = snap.given;
+    winmod::snap_box(view, box);
+    EXPECT_EQ(box.row, snap.row) << snap.name;
+    EXPECT_EQ(box.column, snap.column) << snap.name;
+    EXPECT_EQ(box.end_column, snap.end_column) << snap.name;
+  }
+}
+
+TEST(LayoutBoxTest, ABoxInABreakKeepsItsPlaceAcrossTheLine) {
+  winmod::LayoutView view = view_for_rules();
+  ReportBox summary{.row = 86, .column = 2, .end_row = 124, .end_column = 276};
+  view.target = &summary;
+  ReportBox box{.row = 110, .column = 33, .end_row = 119, .end_column = 90};
+  winmod::snap_box(view, box);
+  EXPECT_EQ(box.row, 108);  // the rows of a break begin one title below its top
+  EXPECT_EQ(box.column, 33);
+  EXPECT_EQ(box.end_column, 90);
+}
+
+TEST(LayoutBoxTest, AnEntryOfBlanksAndUnderscoresHasNoLength) {
+  const auto length_of = [](std::string_view text) {
+    Field field{{1, 1}, static_cast<int>(text.size()), FieldKind::entry, Colour::none};
+    field.set_text(text);
+    int first = 0;
+    int last = 0;
+    return winmod::getlength(field, first, last);
+  };
+  EXPECT_EQ(length_of("__  _"), 0);
+  EXPECT_EQ(length_of("_ab c__"), 4);
+  EXPECT_EQ(length_of("x"), 1);
 }
 
 }  // namespace
