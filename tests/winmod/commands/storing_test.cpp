@@ -78,12 +78,26 @@ TEST_F(StoringTest, AFailedLoadSaysWhyAndLeavesTheReportAsItWas) {
   command("page 3");
   const std::string before = window_text();
   command("rstore work.reports.plain");
+  run([] {  // an entry of a version that is yet to come
+    Catalog* catalog = must(xlopen({"WORK", "REPORTS"}, CatalogMode::write));
+    CatalogMember* member =
+        must(xlmopen({catalog, "FUTURE", kReportType}, MemberMode::write, "Not yet"));
+    must(xlmwrit(member, "999     ", RecordKind::frame));
+    must(xlmclos(member, Closing::keep));
+    must(xlclose(catalog));
+  });
 
-  for (const char* name : {"work.reports.missing", "work.nothing.plain"}) {
+  const struct {
+    const char* name;
+    const char* said;
+  } cases[] = {{"work.reports.missing", "no entry MISSING"},
+               {"work.nothing.plain", "NOTHING"},
+               {"work.reports.future", "version"}};
+  for (const auto& [name, said] : cases) {
     command(std::string{"rload "} + name);
-    EXPECT_THAT(read_messages(), HasSubstr("error:")) << name;
+    EXPECT_THAT(read_messages(), HasSubstr(said)) << name;
     EXPECT_EQ(window_text(), before) << name;
-    command("cancel");  // nothing was pushed
+    command("cancel");  // nothing was left pushed
     EXPECT_THAT(message(), HasSubstr("no earlier report")) << name;
   }
   command("run");  // with the options and template that were put back
