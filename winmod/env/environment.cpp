@@ -162,7 +162,8 @@ Result<FirstWindows> open_first_windows(HandlerContext context) {
   GlobalReportBlock& block = report_block();
   ReportWindowData* prepared = block.prepared;
   const bool has_columns = prepared && prepared->columns && TRY(prepared->columns.num_items()) > 0;
-  const bool starts_empty = !prepared && block.prompter;
+  // The PROMPTER starts with an empty report when there are no columns yet.
+  const bool starts_empty = block.prompter && !has_columns;
   const bool introduces = !has_columns && !starts_empty;
 
   Window* report =

@@ -1,0 +1,127 @@
+// EXPLORE: the report narrowed to chosen values, its levels rotated, a level contracted, and
+// CANCEL back to where EXPLORE was opened.
+#include "tests/winmod/commands/display_fixture.h"
+#include "winmod/env/manager.h"
+
+namespace vyx::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class ExploreTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    show(
+        "DATA=sales NOCENTER; COLUMN region product units; DEFINE region / GROUP;"
+        "DEFINE product / GROUP;");
+  }
+
+  static std::vector<std::string> column_names() {
+    std::vector<std::string> names;
+    for (const Definition column : must(winmod::report_data().columns.items())) {
+      if (!column.is_bracket()) names.emplace_back(must(column.name()));
+    }
+    return names;
+  }
+
+  /// The values that the subsets leave out, as "column:value,value".
+  static std::vector<std::string> subsets() {
+    std::vector<std::string> shown;
+    for (const Subset& subset : winmod::report_data().subsets) {
+      if (!subset.column || subset.count == 0) continue;
+      std::string text = std::string{must(subset.column.name())} + ':';
+      for (std::int64_t i = 0; i < subset.count; ++i) {
+        text += (i > 0 ? "," : "") + std::to_string(subset.values[i]);
+      }
+      shown.push_back(text);
+    }
+    return shown;
+  }
+
+  /// The rows of the report, from below its header.
+  std::string rows() const {
+    const std::string text = window_text();
+    return text.substr(text.find("units\n") + 6);
+  }
+};
+
+TEST_F(ExploreTest, NarrowsTheReportToTheValuesThatAreSelected) {
+  command("explore");
+  EXPECT_EQ(title(), "EXPLORE");
+  EXPECT_THAT(window_text(), HasSubstr("*All values"));
+  click("Nuts");
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_THAT(subsets(), ElementsAre("product:1"));
+  EXPECT_EQ(rows(), "  East    Nuts             8\n");
+
+  command("explore");
+  EXPECT_THAT(window_text(), HasSubstr(" All values"));
+  EXPECT_THAT(window_text(), HasSubstr("*Nuts"));
+  click("West");
+  click("All values");
+  press(Key::f3);
+  EXPECT_THAT(subsets(), ElementsAre("region:1", "product:1"));
+  EXPECT_EQ(rows(), "");
+
+  command("explore");
+  click("West");  // nothing at all means every value
+  click("Nuts");
+  press(Key::f3);
+  EXPECT_THAT(subsets(), ElementsAre());
+  EXPECT_THAT(rows(), HasSubstr("West    Bolts            5"));
+}
+
+TEST_F(ExploreTest, RotatedLevelsPutTheClassColumnsInTheirOrder) {
+  command("explore");
+  click("Bolts");
+  click("All values");
+  command("move");
+  EXPECT_LT(find("product").column, find("region").column);
+  EXPECT_THAT(window_text(), HasSubstr("*Bolts"));
+  press(Key::f3);
+  EXPECT_THAT(column_names(), ElementsAre("product", "region", "units"));
+  EXPECT_THAT(subsets(), ElementsAre("product:2"));
+  EXPECT_THAT(screen(), HasSubstr("product  region"));
+}
+
+TEST_F(ExploreTest, CancelGoesBackToTheReportAsItWasWhenExploreOpened) {
+  command("explore");
+  click("Nuts");
+  press(Key::f3);
+
+  command("explore");
+  click("Bolts");
+  click("East");
+  command("move");
+  command("refresh");
+  EXPECT_THAT(column_names(), ElementsAre("product", "region", "units"));
+  press(Key::escape);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_THAT(column_names(), ElementsAre("region", "product", "units"));
+  EXPECT_THAT(subsets(), ElementsAre("product:1"));
+  EXPECT_EQ(rows(), "  East    Nuts             8\n");
+
+  command("explore");
+  press(Key::escape);
+  EXPECT_THAT(subsets(), ElementsAre("product:1"));
+}
+
+TEST_F(ExploreTest, ACheckedLevelContractsItsColumnAndEmptiesItsList) {
+  command("explore");
+  const Position list = find("product");
+  click(Position{list.row - 1, list.column});
+  command("refresh");
+  EXPECT_TRUE(must(must(winmod::report_data().columns.find_by_name("product")).contracted()));
+  EXPECT_THAT(window_text(), Not(HasSubstr("Bolts")));
+
+  click(Position{list.row - 1, list.column});
+  command("refresh");
+  EXPECT_FALSE(must(must(winmod::report_data().columns.find_by_name("product")).contracted()));
+  EXPECT_THAT(window_text(), HasSubstr("Bolts"));
+}
+
+}  // namespace
+}  // namespace vyx::test
