@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hostif/report_blocks.h"
+#include "hostif/services/command_line.h"
 #include "hostif/window.h"
 
 namespace vyx {
@@ -27,8 +28,13 @@ NextWindow start_span(Window& window);
 /// Gives up a pending MOVE.
 void drop_pending_moves();
 
+/// An ADD code that the user gives with a MOVE or a SPAN pending: the column under the cursor is
+/// where the moved column goes, or where the spanning header ends.
+NextWindow finish_move(Window& window, Command code, HandlerContext context);
+NextWindow finish_span(Window& window, HandlerContext context);
+
 /// The four ADD codes: they complete a pending MOVE or SPAN, or else add something.
-NextWindow add_to_report(Window& window, Command code);
+NextWindow add_to_report(Window& window, Command code, HandlerContext context);
 
 /// Gives the column under the cursor an empty header line, below or above those that it has.
 /// Answers whether it could; if not, a message says why.
@@ -37,8 +43,15 @@ Result<bool> add_header_line(Window& window, Command code);
 /// CGROW and CSHRINK.
 NextWindow change_width(Window& window, Command code);
 
-NextWindow contract_column(Window& window);
-NextWindow expand_column(Window& window);
+NextWindow contract_column(Window& window, HandlerContext context);
+NextWindow expand_column(Window& window, HandlerContext context);
+
+/// Takes the boxes of a page that show a piece of one of the column's headers away from it.
+void release_boxes(Window& window, Definition column);
+
+/// Whether a token is this word, of which only the first eight characters count: "STATISTI" is
+/// STATISTICS too.
+bool is_word(const CommandToken& token, std::string_view word);
 
 }  // namespace winmod
 }  // namespace vyx

@@ -174,13 +174,13 @@ NextWindow cmdrept(Window& window, HandlerContext context) {
     case Command::add_below:
     case Command::add_above:
     case Command::add_left:
-    case Command::add_right: return add_to_report(window, code);
+    case Command::add_right: return add_to_report(window, code, context);
     case Command::move: return start_move(window);
     case Command::span: return start_span(window);
     case Command::grow:
     case Command::shrink: return change_width(window, code);
-    case Command::contract: return contract_column(window);
-    case Command::expand: return expand_column(window);
+    case Command::contract: return contract_column(window, context);
+    case Command::expand: return expand_column(window, context);
 
     case Command::store: return store_report(window);
     case Command::load: return load_report(window);

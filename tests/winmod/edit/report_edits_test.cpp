@@ -1,0 +1,142 @@
+// DELETE in the REPORT window, and the clicks that complete a pending MOVE or SPAN.
+#include "tests/winmod/commands/column_fixture.h"
+
+namespace vyx::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+using DeleteTest = ColumnTest;
+
+const std::string kHeaders = R"(DATA=sales NOCENTER; COLUMN region product units;
+  DEFINE product / 'Item' 'sold'; DEFINE units / 'Units/in all';)";
+
+TEST_F(DeleteTest, OnTheRowsRemovesTheColumnAndKeepsItForUndo) {
+  show(kHeaders + " DEFINE region / ORDER; BREAK AFTER region / SUMMARIZE;");
+  click("Nuts");
+  command("delete");
+  EXPECT_EQ(message(), "product is removed from the report.");
+  EXPECT_EQ(names(), "( region units )");
+  EXPECT_THAT(screen(), AllOf(Not(HasSubstr("Nuts")), ContainsRegex("region +in all\n")));
+  EXPECT_EQ(must(winmod::report_data().undo_columns.num_items()), 5);
+
+  click("East");  // a column's break lines go with it
+  command("delete");
+  EXPECT_EQ(names(), "( units )");
+  EXPECT_EQ(must(winmod::report_data().break_lines.num_items()), 0);
+}
+
+TEST_F(DeleteTest, OnOneOfSeveralHeaderLinesRemovesThatLine) {
+  show(kHeaders);
+  click("sold");
+  command("delete");
+  EXPECT_THAT(message(), ContainsRegex("^The header line in row [0-9]+ is removed.$"));
+  EXPECT_EQ(headers(column("product")), "Item");
+  EXPECT_THAT(screen(), AllOf(Not(HasSubstr("sold")), ContainsRegex("region +Item +in all\n")));
+}
+
+TEST_F(DeleteTest, OnAPieceOfASplitHeaderRemovesThatPiece) {
+  show(kHeaders);
+  click("Units");
+  command("delete");
+  EXPECT_THAT(message(), HasSubstr("is removed."));
+  EXPECT_EQ(headers(column("units")), "in all");
+  EXPECT_THAT(screen(), Not(HasSubstr("Units")));
+}
+
+TEST_F(DeleteTest, OnTheOnlyHeaderLineRemovesTheColumn) {
+  show(kHeaders);
+  click("region");
+  command("delete");
+  EXPECT_EQ(message(), "region is removed from the report.");
+  EXPECT_EQ(names(), "( product units )");
+}
+
+TEST_F(DeleteTest, TheLastPrintedColumnStays) {
+  show("DATA=sales NOCENTER; COLUMN units;");
+  click("units");
+  command("delete");
+  EXPECT_EQ(names(), "( units )");
+  EXPECT_THAT(screen(), HasSubstr("units\n"));
+}
+
+struct Span {
+  const char* columns;
+  const char* header;
+  const char* left;
+};
+
+void PrintTo(const Span& span, std::ostream* stream) { *stream << span.columns; }
+
+class SpanDeleteTest : public DeleteTest, public testing::WithParamInterface<Span> {};
+
+TEST_P(SpanDeleteTest, ASpanningHeaderGoesWithItsBrackets) {
+  const Span& span = GetParam();
+  show(fmt::format("DATA=sales NOCENTER; COLUMN {};", span.columns));
+  click(span.header);
+  command("delete");
+  EXPECT_EQ(message(), "The spanning header is removed.");
+  EXPECT_EQ(names(), span.left);
+  EXPECT_THAT(screen(), Not(HasSubstr(span.header)));
+}
+
+// The first pair ends the list but for the brackets around all columns; the second begins it.
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SpanDeleteTest,
+    testing::Values(Span{"region ('-Sold-' product units)", "Sold", "( region product units )"},
+                    Span{"('Where' region product) units", "Where", "( region product units )"},
+                    Span{"region ('Outer' ('Inner' product) units)", "Outer",
+                         "( region ( product ) units )"}));
+
+TEST_F(DeleteTest, ASpanningHeaderOverAStackLeavesTheBrackets) {
+  show("DATA=sales NOCENTER; COLUMN region ('Sold' product),units; DEFINE product / ACROSS;");
+  click("Sold");
+  command("delete");
+  EXPECT_THAT(message(), HasSubstr("header line"));
+  EXPECT_EQ(names(), "( region ( product ) ( units ) )");
+  EXPECT_THAT(screen(), Not(HasSubstr("Sold")));
+}
+
+TEST_F(DeleteTest, NeedsAHeaderWithText) {
+  show(kHeaders);
+  click(Position{cursor().row, 70});
+  command("delete");
+  EXPECT_EQ(message(), "Put the cursor on a column header, then give the command again.");
+  EXPECT_EQ(names(), "( region product units )");
+}
+
+TEST_F(DeleteTest, ClearsTheSubsetsOfTheColumn) {
+  show("DATA=sales NOCENTER; COLUMN region product units; DEFINE region / GROUP;");
+  run([] {
+    ReportWindowData& data = winmod::report_data();
+    for (Subset* subset : {&data.subsets[0], &data.saved_subsets[0]}) {
+      subset->values = must(report_block().environment_pool->make<std::int64_t>(2));
+      subset->count = 2;
+      subset->column = column("region");
+    }
+  });
+  click("region");
+  command("delete");
+  for (const Subset& subset :
+       {winmod::report_data().subsets[0], winmod::report_data().saved_subsets[0]}) {
+    EXPECT_EQ(subset.column, Definition{});
+    EXPECT_EQ(subset.values, nullptr);
+    EXPECT_EQ(subset.count, 0);
+  }
+}
+
+TEST_F(DeleteTest, WaitsWhileAMoveIsPending) {
+  show(kHeaders);
+  click("region");
+  command("move");
+  click("in all");  // no direction yet: the click completes nothing
+  EXPECT_EQ(names(), "( region product units )");
+  command("delete");
+  EXPECT_EQ(message(), "MOVE is cancelled. Give your command again.");
+  EXPECT_EQ(names(), "( region product units )");
+}
+
+}  // namespace
+}  // namespace vyx::test
