@@ -73,6 +73,26 @@ TEST_F(StoringTest, LoadReplacesTheReportAndGobackStepsBackThroughTheLoads) {
   EXPECT_TRUE(is_running());
 }
 
+TEST_F(StoringTest, GobackPutsBackTheSizesAndOptionsOfTheReport) {
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  must(xoptist("PAGESIZE", 20));
+  ReportWindowData& data = winmod::report_data();
+  data.headline = report_block().headline = true;
+  command("run");
+  EXPECT_THAT(line(5), testing::MatchesRegex(" *-+"));
+
+  command("rload work.reports.plain");
+  EXPECT_EQ(must(xoptigt("PAGESIZE")), 15);
+  EXPECT_THAT(line(5), HasSubstr("E001"));
+  command("goback");
+  EXPECT_EQ(must(xoptigt("PAGESIZE")), 20);
+  EXPECT_TRUE(data.headline);
+  EXPECT_THAT(line(5), testing::MatchesRegex(" *-+"));
+  command("page 2");
+  EXPECT_THAT(line(6), HasSubstr("E017"));
+}
+
 TEST_F(StoringTest, AFailedLoadSaysWhyAndLeavesTheReportAsItWas) {
   show(kRunningTotal);
   command("page 3");
