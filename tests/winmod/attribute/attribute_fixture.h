@@ -15,6 +15,10 @@ class AttributeTest : public DisplayTest {
     return must(winmod::report_data().columns.find_by_name(name));
   }
 
+  static bool has_column(std::string_view name) {
+    return !failed(winmod::report_data().columns.find_by_name(name));
+  }
+
   /// DEFINE on the column whose header shows that text.
   void define(std::string_view header) {
     click(header);
