@@ -123,5 +123,38 @@ TEST_F(ExploreTest, ACheckedLevelContractsItsColumnAndEmptiesItsList) {
   EXPECT_THAT(window_text(), HasSubstr("Bolts"));
 }
 
+TEST_F(ExploreTest, CancelForgetsTheSubsetOfAColumnThatIsGone) {
+  command("explore");
+  click("Nuts");
+  press(Key::f3);
+  command("explore");
+  run([] {
+    ReportWindowData& data = winmod::report_data();
+    const Definition copy = must(data.undo_columns.find_by_name("product"));
+    must(data.undo_columns.remove_item(copy));
+    must(copy.destroy());
+  });
+  press(Key::escape);
+  EXPECT_THAT(subsets(), ElementsAre());
+  EXPECT_FALSE(winmod::report_data().saved_subsets[1].column);
+  EXPECT_THAT(column_names(), ElementsAre("region", "units"));
+}
+
+class LongHeaderTest : public ExploreTest {
+ protected:
+  void SetUp() override {
+    show(
+        "DATA=sales NOCENTER LS=200; COLUMN region units;"
+        "DEFINE region / GROUP '" +
+        std::string(120, 'h') + "';");
+  }
+};
+
+TEST_F(LongHeaderTest, ALevelIsTitledWithWhatFitsOfTheHeader) {
+  command("explore");
+  EXPECT_THAT(window_text(), HasSubstr("─ hhhhhhhhhhhhhhhhhh"));
+  EXPECT_THAT(window_text(), HasSubstr("East"));
+}
+
 }  // namespace
 }  // namespace vyx::test

@@ -171,5 +171,28 @@ TEST_F(PrompterTest, AnAnswerThatDoesNotFitKeepsThePage) {
   EXPECT_EQ(must(column("units").width()), 12);
 }
 
+TEST_F(PrompterTest, APageThatAsksAboutAColumnGivesWayToTheLastWhenNoneIsWalked) {
+  press(Key::escape);
+  for (const WindowId id : {WindowId::prompt_statistic, WindowId::prompt_format,
+                            WindowId::prompt_break, WindowId::prompt_break_options}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    open(id);
+    EXPECT_THAT(window_text(), HasSubstr("There are no more questions."));
+    press(Key::escape);
+  }
+}
+
+TEST_F(PrompterTest, ThePagesThatNothingOpensShowTheirOwnFieldsOnly) {
+  press(Key::escape);
+  open(WindowId::prompt_advice);
+  EXPECT_THAT(window_text(), HasSubstr("Cancel leaves the prompter and keeps the report."));
+  press(Key::escape);
+  open(WindowId::prompt_restart);
+  EXPECT_THAT(window_text(), HasSubstr("( ) 100       ( ) 500       ( ) 1000      ( ) All"));
+  EXPECT_EQ(winmod::prompter_page()->toggles.size(), 5u);  // the radio box and its buttons
+  press(Key::f3);
+  EXPECT_EQ(title(), "DATA COLUMNS");
+}
+
 }  // namespace
 }  // namespace vyx::test
