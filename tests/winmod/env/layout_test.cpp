@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "host/screen/task_extensions.h"
 #include "hostif/display_text.h"
 #include "hostif/listing.h"
 #include "tests/winmod/commands/display_fixture.h"
@@ -381,6 +382,36 @@ TEST_F(LayoutTest, CancelKeepsTheBreaksOfADeletedColumnAndDeletesTheNewOnes) {
   EXPECT_EQ(column_statement(), R"(COLUMN  region product ("Sold"  units );)");
   EXPECT_THAT(statements(), HasSubstr("BREAK AFTER region"));
   EXPECT_THAT(statements(), Not(HasSubstr("BREAK BEFORE")));
+}
+
+struct TracedWindow {
+  TraceExit* exit = nullptr;
+  Window* window = nullptr;
+};
+TracedWindow traced;
+std::vector<std::string> trace_lines;
+
+TEST_F(LayoutTest, ADisplayContextCanReadThePictureAsText) {
+  int context = 0;
+  session.part<host::TaskExtensions>().display_context =
+      reinterpret_cast<DisplayContext*>(&context);
+  session.provide(
+      bdvext2, [](DisplayContext*, TraceMode mode, HostWindow*, TraceExit* exit, Window* window) {
+        if (mode == TraceMode::add) traced = {exit, window};
+      });
+  lay_out(kSales);
+  ASSERT_TRUE(traced.exit);
+  run([] {
+    traced.exit(
+        nullptr, [](std::string_view line) { trace_lines.emplace_back(line); }, traced.window);
+  });
+  EXPECT_EQ(trace_lines.front(), "LAYOUT START");
+  EXPECT_EQ(trace_lines.back(), "LAYOUT END");
+  for (const char* line : {"TOP BOXES:", "STRING: region", "STRING: Sold",
+                           "SUM BOXES:", "SUMMARY BOXES:", "STRING: Options: Summarize/Overline"}) {
+    EXPECT_THAT(trace_lines, testing::Contains(line));
+  }
+  EXPECT_THAT(trace_lines, testing::Contains("DRAWBEVEL: 6 12 40 11"));  // region's box
 }
 
 // The rules of the boxes, worked out on a view of its own.

@@ -14,6 +14,9 @@ NextWindow edtdtxt(Window& window, HandlerContext context);  // ADD TEXT's edit 
 /// Paints the layout: its redraw routine, which the command handler also calls after a change.
 void repdraw(Control* area, Window* window);
 
+/// Writes the picture as lines of text, for the display context.
+void layout_bd_exit(HostWindow* host, TraceWriter* write, Window* window);
+
 /// The bevel of a rectangle given by its corner and size, as the boxes have it.
 void drawBevel(Control* area, int x, int y, int width, int height);
 

@@ -243,7 +243,72 @@ Status draw(LayoutView& view, Control* area) {
   return Status::ok;
 }
 
+/// A word and numbers after it, as the trace writes them.
+std::string numbered(std::string text, std::initializer_list<int> numbers) {
+  for (const int number : numbers) (text += ' ') += std::to_string(number);
+  return text;
+}
+
+/// The picture as lines of text, for a display context that traces the window.
+class Trace {
+ public:
+  Trace(LayoutView& view, TraceWriter* write) : view_(view), write_(write) {}
+
+  Status run() {
+    write_("LAYOUT START");
+    write_("TOP BOXES:");
+    int right = view_.area ? yuginfo(view_.area).width - 4 : 0;
+    for (const ReportBox* box = view_.column_boxes; box; box = box->next) {
+      describe(*box, TRY(column_label(box->owner->object.as<Definition>())));
+      right = std::max(right, box->end_column);
+    }
+    write_("SUM BOXES:");
+    int line_right = view_.area ? yuginfo(view_.area).width - 4 : 0;
+    for (const ReportBox* box = view_.line_boxes; box; box = box->next) {
+      describe(*box, box->owner->element ? element_label(*box->owner->element) : std::string{});
+      right = std::max(right, box->end_column);
+      line_right = std::max(line_right, box->end_column);
+    }
+    write_("SUMMARY BOXES:");
+    int lowest = view_.frame.end_row;
+    for (const ReportBox* box = view_.summary_boxes; box; box = box->next) {
+      ReportBox shown = *box;
+      shown.end_column = line_right + view_.column_gap;
+      write_(numbered("DRAWBEVEL:", {shown.column, shown.row, shown.end_column - shown.column + 1,
+                                     shown.end_row - shown.row + 1}));
+      write_("STRING: " + TRY(badge_text(box->owner->object.as<BreakLine>())));
+      lowest = std::max(lowest, box->end_row);
+    }
+    view_.vertical.maximum = lowest + view_.row_gap;
+    view_.horizontal.maximum = right + 2 * view_.column_gap;
+    write_(numbered("VERTICAL MAXIMUM:", {static_cast<int>(view_.vertical.maximum)}));
+    write_(numbered("HORIZONTAL MAXIMUM:", {static_cast<int>(view_.horizontal.maximum)}));
+    write_("LAYOUT END");
+    return Status::ok;
+  }
+
+ private:
+  void describe(const ReportBox& box, std::string_view label) const {
+    const GraphicsState state = view_.area ? yugstat(view_.area) : GraphicsState{};
+    const int right = state.origin_x + static_cast<int>(view_.horizontal.page) - 1;
+    const int bottom = state.origin_y + static_cast<int>(view_.vertical.page) - 1;
+    write_(numbered("CLIPPED:", {state.origin_x, state.origin_y, right, bottom}));
+    write_(numbered("DRAWBEVEL:", {box.column, box.row, box.end_column - box.column + 1,
+                                   box.end_row - box.row + 1}));
+    write_("STRING: " + std::string{label});
+  }
+
+  LayoutView& view_;
+  TraceWriter* write_;
+};
+
 }  // namespace
+
+void layout_bd_exit(HostWindow*, TraceWriter* write, Window* window) {
+  if (!window || !window->data) return;
+  // A break line whose options cannot be read ends the trace where it stands.
+  ignore(Trace{data_of<LayoutView>(*window), write}.run());
+}
 
 void repdraw(Control* area, Window* window) {
   if (!window || !window->data || !area) return;

@@ -1,6 +1,7 @@
 // Builds REPORT LAYOUT in its small or its whole-screen arrangement, and scrolls its picture.
 #include "winmod/env/builders.h"
 #include "winmod/env/dialog.h"
+#include "winmod/env/display_context.h"
 #include "winmod/env/layout/layout.h"
 
 namespace vyx::winmod {
@@ -150,6 +151,10 @@ NextWindow getdsgn(const Opening&) {
   const AreaInfo info = yuginfo(view->area);
   view->vertical.page = info.height - view->row_gap;
   view->horizontal.page = info.width;
+  if (has_display_context()) {
+    window.trace_exit = layout_bd_exit;
+    bdvexit(report_block().log, TraceMode::add, window.host, layout_bd_exit, &window);
+  }
   if (kept) return with_code(&window, Command::none);
 
   window.code = Command::rebuild;
