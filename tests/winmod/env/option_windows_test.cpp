@@ -242,6 +242,26 @@ TEST_F(OptionWindowTest, TheUsersHelpCatalogIsOpenedAndClosedHere) {
   EXPECT_TRUE(block.open_catalog_name.library.empty() && block.open_catalog_name.catalog.empty());
 }
 
+TEST_F(OptionWindowTest, PromptOpensThePrompterAndClosesItAgain) {
+  show("DATA=sales;");
+  command("roptions");
+  click("PROMPT");
+  press(Key::f3);
+  EXPECT_TRUE(report_block().prompter);
+  EXPECT_EQ(title(), "PROMPTER");
+  EXPECT_NE(repwpk(WindowId::prompt_finish), nullptr);
+  EXPECT_EQ(repwpk(WindowId::roptions), nullptr);
+  press(Key::enter);
+
+  run([] { open_window(WindowId::prompt_finish); });  // behind the REPORT window
+  command("roptions");
+  click("PROMPT");
+  press(Key::f3);
+  EXPECT_FALSE(report_block().prompter);
+  EXPECT_EQ(prompter_page(), nullptr);
+  EXPECT_EQ(title(), "REPORT");
+}
+
 /// Every value that ROPTIONS sets, of both blocks and of the system.
 auto report_options() {
   const ReportWindowData& r = report_data();
