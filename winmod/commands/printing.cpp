@@ -123,7 +123,8 @@ Status end_job(PageState& state) {
 struct PrintJob {
   Status status = Status::ok;  // a failure that is fatal
   Status ended = Status::ok;   // of writing the print file
-  int printed = 0;             // 0 when the pages could not be produced
+  int printed = 0;
+  bool stopped = false;  // at an error in the report
   std::string printer;
 };
 
@@ -155,7 +156,7 @@ PrintJob print_job(Window& window, bool only_current) {
 
   const bool was_logged = std::exchange(block.logged_error, false);
   job.status = print_into_file(window, only_current, job.printed);
-  if (block.logged_error) job.printed = 0;
+  job.stopped = block.logged_error;
   block.logged_error = block.logged_error || was_logged;
   job.ended = end_job(*data.page_state);
   return job;
@@ -172,6 +173,8 @@ NextWindow print_report(Window& window) {
   TRY(job.status);
   if (failed(job.ended)) {
     log_notice(job.ended);
+  } else if (job.stopped) {
+    show_message(window, Msg::printing_stopped, std::max(job.printed - 1, 0), job.printer);
   } else if (job.printed > 0) {
     show_message(window, Msg::pages_printed, job.printed, job.printer);
   }

@@ -314,6 +314,18 @@ TEST_F(StoringTest, APrintThatFailsSaysWhyAndTheLogGoesToMessagesAgain) {
   EXPECT_THAT(read_messages(), HasSubstr("SAVE library.member"));
 }
 
+TEST_F(StoringTest, PrintingStopsAtAnErrorOnALaterPageAndKeepsThePagesBeforeIt) {
+  const std::string statements = R"(DATA=ledger NOCENTER LS=80 PS=15; COLUMN entry amount;
+      COMPUTE amount; ARRAY a{20} _TEMPORARY_; a{amount.sum} = 1; ENDCOMP;)";
+  show(statements);
+  const std::string before = window_text();
+  command("print");
+  EXPECT_THAT(message(), HasSubstr("stopped at an error after 1 page(s)"));
+  EXPECT_THAT(directory.read("vyxprint.txt"),
+              AllOf(HasSubstr("E012"), Not(HasSubstr("E013")), Not(HasSubstr("\f"))));
+  EXPECT_THAT(window_text(), testing::StartsWith(before));
+}
+
 TEST_F(StoringTest, OpenKeepsTheColumnsForAnotherDataSet) {
   std::string later = "batch,entry,amount\n";
   for (int n = 1; n <= 30; ++n) later += fmt::format("C{},F{:03},{}\n", n / 10, n, 2 * n);
