@@ -189,6 +189,21 @@ TEST_F(StoringTest, SourceListsTheReportAsStatements) {
   EXPECT_THAT(window_text(), AllOf(HasSubstr("entry amount total"), HasSubstr("total = so_far;")));
 }
 
+TEST_F(StoringTest, WithoutAWholeNameTheDialogsAskForOne) {
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  command("rstore");
+  EXPECT_EQ(title(), "SAVE DEFINITION");
+  press(Key::escape);
+
+  command("rload work.others");
+  EXPECT_EQ(title(), "LOAD REPORT");
+  const StoreRequest& request = winmod::report_data().request;
+  EXPECT_EQ(std::string{request.library.view()}, "WORK");
+  EXPECT_EQ(std::string{request.catalog.view()}, "OTHERS");
+  EXPECT_TRUE(request.entry.empty());
+}
+
 TEST_F(StoringTest, StoreRefusesAnIncompleteName) {
   show(kRunningTotal);
   for (const char* name : {"work.reports", "work", "'work'.reports.plain"}) {
