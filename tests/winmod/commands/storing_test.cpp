@@ -231,6 +231,16 @@ TEST_F(StoringTest, EndWritesTheOutputDataSetThatTheStatementsName) {
   EXPECT_THAT(directory.read("totals.csv"), EndsWith("E100,100,5050,\n"));
 }
 
+TEST_F(StoringTest, ASaveThatCannotOpenItsDataSetLeavesTheNamedOutputForEnd) {
+  show("OUT=work.totals " + kRunningTotal);
+  std::filesystem::create_directory(directory.path() / "elsewhere.csv");
+  command("save work.elsewhere");
+  EXPECT_THAT(read_messages(), HasSubstr("cannot be written"));
+  command("end");
+  EXPECT_FALSE(is_running());
+  EXPECT_THAT(directory.read("totals.csv"), EndsWith("E100,100,5050,\n"));
+}
+
 TEST_F(StoringTest, GobackQuitEndsAtOnceWhateverIsStacked) {
   show(kRunningTotal);
   command("rstore work.reports.plain");
@@ -365,6 +375,9 @@ TEST_F(StoringTest, OpenWithoutANameLetsTheUserChoose) {
   EXPECT_THAT(window_text(), AllOf(ContainsRegex("LEDGER +DATA"), ContainsRegex("SALES +DATA")));
   press(Key::escape);
   EXPECT_THAT(line(5), HasSubstr("E001"));
+  command("open");  // VYXUSER, which holds no data set
+  click("OK");
+  EXPECT_THAT(line(5), HasSubstr("E001"));
 
   command("open");
   click("WORK");
@@ -397,7 +410,10 @@ TEST_F(StoringTest, OpeningForTheServiceTableReplacesOrAddsColumns) {
 
 TEST_F(StoringTest, WhereNarrowsTheReportAndABadOneChangesNothing) {
   show(kRunningTotal);
+  ReportWindowData& data = winmod::report_data();
+  data.subsets[0].column = must(data.columns.find_by_name("entry"));
   command("where amount > 95");
+  EXPECT_FALSE(data.subsets[0].column);
   EXPECT_THAT(line(5), ContainsRegex("E096 +96 +96$"));
   command("where amount +");
   EXPECT_THAT(read_messages(), HasSubstr("error:"));
