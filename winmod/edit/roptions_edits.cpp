@@ -109,13 +109,6 @@ void show_name(const Window& window, Label label, std::string_view name) {
 
 // Applying.
 
-/// A number that the user has typed over the one shown; none when the entry is unchanged, empty or
-/// holds no number. The shown one may be wider than the entry, and must not be read back cut.
-std::optional<int> typed_number(const Window& window, Label label) {
-  if (!entry(window, label).modified) return std::nullopt;
-  return entry_number(window, label);
-}
-
 void apply_switches(const Window& window, Data& data, Marks& marks) {
   Block& block = report_block();
   Window& report = report_window();
@@ -163,7 +156,7 @@ Status check_box(const Data& data) {
 }
 
 void apply_size(const Window& window, const SystemSize& size, Data& data, Marks& marks) {
-  const std::optional<int> typed = typed_number(window, size.label);
+  const std::optional<int> typed = entry_number(window, size.label);
   if (!typed || *typed == data.*size.own) return;
   const Status status = xoptist(size.option, *typed);
   if (status == Status::ok) {
@@ -176,7 +169,7 @@ void apply_size(const Window& window, const SystemSize& size, Data& data, Marks&
 
 /// A value below the lowest is replaced, and the entry shows what it has become.
 void apply_number(const Window& window, const ReportNumber& number, Data& data, Marks& marks) {
-  const std::optional<int> typed = typed_number(window, number.label);
+  const std::optional<int> typed = entry_number(window, number.label);
   if (typed && *typed != data.*number.own) {
     data.*number.own = report_block().*number.shared = *typed;
     marks.note(number.effect);

@@ -173,13 +173,13 @@ inline constexpr FieldRow kReportOptions[] = {
     check(12, 1, 24, box),
     check(13, 1, 24, missing)};
 inline constexpr FieldRow kReportAttributes[] = {
-    text(1, 1, 16, line_size),      entry(1, 17, 4, line_size),
-    text(2, 1, 16, page_size),      entry(2, 17, 4, page_size),
-    text(3, 1, 16, column_width),   entry(3, 17, 4, column_width),
-    text(4, 1, 16, column_spacing), entry(4, 17, 4, column_spacing),
-    text(5, 1, 16, split),          entry(5, 17, 4, split),
-    text(6, 1, 16, panels),         entry(6, 17, 4, panels),
-    text(7, 1, 16, panel_space),    entry(7, 17, 4, panel_space)};
+    text(1, 1, 16, line_size),      entry(1, 17, 5, line_size),
+    text(2, 1, 16, page_size),      entry(2, 17, 5, page_size),
+    text(3, 1, 16, column_width),   entry(3, 17, 5, column_width),
+    text(4, 1, 16, column_spacing), entry(4, 17, 5, column_spacing),
+    text(5, 1, 16, split),          entry(5, 17, 5, split),
+    text(6, 1, 16, panels),         entry(6, 17, 5, panels),
+    text(7, 1, 16, panel_space),    entry(7, 17, 5, panel_space)};
 inline constexpr FieldRow kUserHelp[] = {
     text(1, 1, 24, user_help),
     text(2, 1, 16, help_library), entry(2, 17, 8,  help_library),

@@ -82,7 +82,7 @@ constexpr PaneRow kLoad[] = {{Name::area, {1, 1, 15, 78}, {}}, buttons(16, 41, 3
 constexpr PaneRow kOptions[] = {
     {Name::text,       {1,  3,  1,  24}, kOptionHeadings},
     {Name::options,    {2,  3,  13, 24}, kReportOptions},
-    {Name::attributes, {2,  27, 8,  20}, kReportAttributes},
+    {Name::attributes, {2,  27, 8,  21}, kReportAttributes},
     {Name::entries,    {10, 27, 4,  44}, kUserHelp},
     buttons(15, 37, 37, kOkCancel)};
 constexpr PaneRow kProfile[] = {

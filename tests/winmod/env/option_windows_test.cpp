@@ -79,7 +79,7 @@ TEST_F(OptionWindowTest, RoptionsShowsTheOptionsOfTheReport) {
         Label::split, Label::panels, Label::panel_space}) {
     numbers.push_back(entry(options(), label).text());
   }
-  EXPECT_THAT(numbers, ElementsAre("  80", "  40", "   9", "   3", "   *", "   2", "   4"));
+  EXPECT_THAT(numbers, ElementsAre("   80", "   40", "    9", "    3", "    *", "    2", "    4"));
   EXPECT_EQ(entry_text(options(), Label::help_library), "");
   EXPECT_EQ(entry_text(options(), Label::help_catalog), "");
 }
@@ -143,8 +143,8 @@ TEST_F(OptionWindowTest, AValueBelowItsRangeIsReplacedAndTheWindowStays) {
   EXPECT_THAT(window_text(), HasSubstr("panel space cannot be below 0"));
   press(Key::f3);
   ASSERT_EQ(title(), "ROPTIONS");
-  EXPECT_EQ(entry(options(), Label::column_width).text(), "   1");
-  EXPECT_EQ(entry(options(), Label::panel_space).text(), "   0");
+  EXPECT_EQ(entry(options(), Label::column_width).text(), "    1");
+  EXPECT_EQ(entry(options(), Label::panel_space).text(), "    0");
   EXPECT_EQ(std::tuple(report_data().page_size, report_data().column_width), std::tuple(30, 1));
   EXPECT_THAT(take_codes(), IsEmpty());
 
@@ -152,6 +152,16 @@ TEST_F(OptionWindowTest, AValueBelowItsRangeIsReplacedAndTheWindowStays) {
   press(Key::f3);
   EXPECT_EQ(repwpk(WindowId::roptions), nullptr);
   EXPECT_THAT(take_codes(), ElementsAre(Command::run));
+}
+
+TEST_F(OptionWindowTest, TheLargestPageSizeFitsItsEntryAndComesBackWhole) {
+  show("DATA=sales PS=32767;");
+  command("roptions");
+  EXPECT_EQ(entry(options(), Label::page_size).text(), "32767");
+  press(Key::f3);
+  EXPECT_EQ(std::tuple(report_data().page_size, must(xoptigt("PAGESIZE"))),
+            std::tuple(32767, 32767));
+  EXPECT_THAT(take_codes(), IsEmpty());
 }
 
 TEST_F(OptionWindowTest, SizesThatTheSystemRefusesAreKeptAsTheyWere) {
