@@ -22,13 +22,7 @@ class AttributeTest : public DisplayTest {
   /// DEFINE on the column whose header shows that text.
   void define(std::string_view header) {
     click(header);
-    run([] {
-      Window& report = winmod::report_window();
-      must(winmod::make_undo_copies(winmod::report_data()));
-      Window* definition = winmod::open_window(WindowId::definition, &report);
-      definition = must(winmod::poke_edit(*definition, Command::define, &report_block().data_set));
-      window_module::repevnt(definition);
-    });
+    command("define");
   }
 
   /// Opens COMPUTED VAR as the ADD command does that puts a column beside the one under the

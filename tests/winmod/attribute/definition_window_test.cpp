@@ -112,7 +112,8 @@ const Refusal kRefusals[] = {
     {"width beyond the line", "", "units", "Width", "500",
      "The width must be a number from 1 to the line size"},
     {"spacing beyond the line", "", "units", "Spacing", "95", "The spacing of units must be"},
-    {"data type of a variable", "", "units", "Data type", "CHARACTER", "units is NUMERIC", "Data type +NUMERIC_"},
+    {"data type of a variable", "", "units", "Data type", "CHARACTER", "units is NUMERIC",
+     "Data type +NUMERIC_"},
     {"usage of a computed column", "", "ratio", "", "DISPLAY", "A COMPUTED column cannot be given"},
 };
 
