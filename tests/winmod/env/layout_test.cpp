@@ -384,6 +384,57 @@ TEST_F(LayoutTest, CancelKeepsTheBreaksOfADeletedColumnAndDeletesTheNewOnes) {
   EXPECT_THAT(statements(), Not(HasSubstr("BREAK BEFORE")));
 }
 
+TEST_F(LayoutTest, ColumnsAddedFromTheListsAndComputedVarComeFirstInTheTopRow) {
+  lay_out(kSales);
+  command("ADD VAR");
+  EXPECT_EQ(title(), "DATA COLUMNS");
+  click("units");
+  press(Key::f3);
+  EXPECT_THAT(window_text(), HasSubstr("[ units   ][region   ][product  ][ Sold    ]"));
+  command("ADD COMPUTED");
+  EXPECT_EQ(title(), "COMPUTED VAR");
+  type("ratio");
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT LAYOUT");
+  EXPECT_THAT(window_text(), HasSubstr("[ ratio   ][ units   ][region   ]"));
+  press(Key::f3);
+  EXPECT_EQ(column_statement(), R"(COLUMN  ratio units=_A1 region product ("Sold"  units );)");
+}
+
+TEST_F(LayoutTest, AHeaderIsChangedInAddTextWithAllItsLines) {
+  lay_out(R"(DATA=sales; COLUMN region ('Sold/so far' units);)");
+  double_click(middle_of("Sold"));
+  EXPECT_EQ(title(), "ADD TEXT");
+  EXPECT_THAT(window_text(), HasSubstr("Sold/so far___"));
+  press(Key::erase_line);
+  type("In all");
+  press(Key::f3);
+  EXPECT_THAT(window_text(), HasSubstr("[In all   ]"));
+  press(Key::f3);
+  EXPECT_EQ(column_statement(), R"(COLUMN  region ("In all"  units );)");
+}
+
+TEST_F(LayoutTest, ScrollingStopsAtTheEndsOfThePicture) {
+  lay_out(kSales);
+  run([] {
+    Window& layout = *winmod::repwpk(WindowId::layout);
+    winmod::LayoutView& view = winmod::data_of<winmod::LayoutView>(layout);
+    const auto origin_after = [&](ScrollAction action, ScrollAxis axis) {
+      winmod::dsgnscl(action, 0, axis, &layout);
+      const GraphicsState state = yugstat(view.area);
+      return axis == ScrollAxis::vertical ? state.origin_y : state.origin_x;
+    };
+    using enum ScrollAction;
+    const int maximum = static_cast<int>(view.vertical.maximum);
+    EXPECT_EQ(origin_after(line_forward, ScrollAxis::vertical), view.box_height / 2);
+    for (int i = 0; i < 20; ++i) winmod::dsgnscl(page_forward, 0, ScrollAxis::vertical, &layout);
+    EXPECT_EQ(origin_after(line_forward, ScrollAxis::vertical), maximum);
+    EXPECT_EQ(origin_after(start, ScrollAxis::vertical), 0);
+    EXPECT_EQ(origin_after(line_back, ScrollAxis::vertical), 0);
+    EXPECT_EQ(origin_after(line_forward, ScrollAxis::horizontal), view.box_width / 10);
+  });
+}
+
 struct TracedWindow {
   TraceExit* exit = nullptr;
   Window* window = nullptr;
