@@ -211,6 +211,13 @@ TEST_F(StoringTest, StoreRefusesAnIncompleteName) {
     EXPECT_THAT(message(), HasSubstr("library.catalog.entry")) << name;
   }
   EXPECT_FALSE(exists("reports.vyxcat"));
+
+  ReportWindowData& data = winmod::report_data();
+  const DefinitionList columns = std::exchange(data.columns, {});
+  command("rstore work.reports.plain");
+  data.columns = columns;
+  EXPECT_THAT(message(), HasSubstr("nothing to store"));
+  EXPECT_FALSE(exists("reports.vyxcat"));
 }
 
 TEST_F(StoringTest, EndLeavesTheWindowsOnlyWhenNoLoadIsLeftToUndo) {
