@@ -15,7 +15,10 @@ namespace {
 /// The report stays in view whatever becomes of the store; the name is in the store request.
 NextWindow store(Window& window) {
   ReportWindowData& report = report_data();
-  if (!report.columns) report.columns = TRY(report_block().manager.make<DefinitionList>());
+  if (!report.columns) {
+    show_message(window, Msg::no_report_to_store);
+    return &window;
+  }
   if (const Status status = report.columns.store(&report); failed(status)) {
     log_notice(status);
     return &window;
