@@ -72,7 +72,8 @@ Status restore_first_symbols(const ReportWindowData& data) {
   return data.compiler.restore_symbols(node->snapshot);
 }
 
-/// Answers the number of pages printed.
+/// Answers the number of pages printed. Each panel of a page is printed as a page of its own, and
+/// the main module counts them in the page number.
 Result<int> print_pages(ReportWindowData& data, bool only_current) {
   GlobalReportBlock& block = report_block();
   PageState& state = *data.page_state;
@@ -80,17 +81,16 @@ Result<int> print_pages(ReportWindowData& data, bool only_current) {
   if (only_current) {
     state.page_number = shown_number - 1;
     reppage(block.log, data, /*restart=*/false, /*advance=*/false);
-    return 1;
+    return state.page_number - (shown_number - 1);
   }
   const std::int64_t counter = std::exchange(data.page_counter, 0);
   state.page_number = 0;
   TRY(restore_first_symbols(data));
-  int printed = 0;
   for (bool first = true; !block.logged_error && data.page_counter < data.page_limit;
        first = false) {
     reppage(block.log, data, /*restart=*/first, /*advance=*/true);
-    ++printed;
   }
+  const int printed = state.page_number;
   data.page_counter = counter;
   state.page_number = shown_number - 1;
   return printed;
@@ -174,7 +174,7 @@ NextWindow print_report(Window& window) {
   if (failed(job.ended)) {
     log_notice(job.ended);
   } else if (job.stopped) {
-    show_message(window, Msg::printing_stopped, std::max(job.printed - 1, 0), job.printer);
+    show_message(window, Msg::printing_stopped, job.printed, job.printer);
   } else if (job.printed > 0) {
     show_message(window, Msg::pages_printed, job.printed, job.printer);
   }

@@ -316,6 +316,19 @@ TEST_F(StoringTest, PrintWritesThePagesAsTheyArePrintedAndSaysWhere) {
   EXPECT_THAT(line(5), ContainsRegex(" 25 +325$"));
 }
 
+TEST_F(StoringTest, EachPanelOfAPageIsPrintedAndCountedAsAPage) {
+  const std::string statements = R"(DATA=ledger NOCENTER LS=64 PS=15;
+    COLUMN entry amount total; DEFINE entry / ID WIDTH=20; DEFINE amount / WIDTH=30;
+    DEFINE total / COMPUTED WIDTH=30; COMPUTE total; so_far + amount.sum; total = so_far; ENDCOMP;)";
+  const std::vector<std::string> pages = printed(statements);
+  show(statements);
+  command("print");
+  EXPECT_THAT(message(), testing::StartsWith(fmt::format("{} page(s)", pages.size())));
+  EXPECT_EQ(directory.read("vyxprint.txt"), fmt::format("{}", fmt::join(pages, "\f")));
+  command("print page");
+  EXPECT_THAT(message(), testing::StartsWith("2 page(s)"));
+}
+
 TEST_F(StoringTest, FileAndFormSayWhereAndHowPagesArePrinted) {
   const std::vector<std::string> pages = printed(kRunningTotal);
   show(kRunningTotal);
