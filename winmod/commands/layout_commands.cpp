@@ -117,6 +117,7 @@ Status break_on_report(Window& layout, LayoutView& view) {
 
 /// Taking a new column into the layout as the only item of its chain.
 NextWindow take_new_column(Window& layout, LayoutView& view, HandlerContext context) {
+  if (!report_block().new_column) return with_code(&layout, Command::none);
   AddedItem* node = TRY(report_data().state_pool->make<AddedItem>());
   node->item = report_block().new_column.raw();
   view.chain = node;

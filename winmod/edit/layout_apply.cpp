@@ -61,11 +61,37 @@ Result<std::vector<Definition>> column_order(const LayoutView& view) {
   return items;
 }
 
+bool is_held_by(const ReportBox* list, Definition column) {
+  for (; list; list = list->next) {
+    if (list->owner->object == column) return true;
+  }
+  return false;
+}
+
+/// A contracted column has no stack and so no box; it keeps its place after the column that
+/// came before it.
+Status keep_columns_without_boxes(const LayoutView& view, const std::vector<Definition>& before,
+                                  std::vector<Definition>& after) {
+  for (auto item = before.begin(); item != before.end(); ++item) {
+    if (item->is_bracket() || is_held_by(view.column_boxes, *item) ||
+        is_held_by(view.deleted_boxes, *item) || !item->is_contracted()) {
+      continue;
+    }
+    auto place = after.end();
+    for (auto earlier = item; earlier != before.begin() && place == after.end();) {
+      place = std::ranges::find(after, *--earlier);
+    }
+    after.insert(place == after.end() ? after.begin() : place + 1, *item);
+  }
+  return Status::ok;
+}
+
 /// Brackets that have no box are made again where they are needed; the old ones go.
 Status reorder_columns(const LayoutView& view) {
   const DefinitionList columns = report_data().columns;
   const std::vector<Definition> before = TRY(columns.items());
-  const std::vector<Definition> after = TRY(column_order(view));
+  std::vector<Definition> after = TRY(column_order(view));
+  TRY(keep_columns_without_boxes(view, before, after));
   TRY(columns.remove_all());
   for (const Definition item : after) TRY(columns.add(item));
   for (const Definition item : before) {

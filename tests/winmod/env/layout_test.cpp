@@ -7,6 +7,7 @@
 #include "hostif/display_text.h"
 #include "hostif/listing.h"
 #include "tests/winmod/commands/display_fixture.h"
+#include "winmod/commands/report_run.h"
 #include "winmod/env/layout/layout.h"
 
 namespace vyx::test {
@@ -433,6 +434,26 @@ TEST_F(LayoutTest, ScrollingStopsAtTheEndsOfThePicture) {
     EXPECT_EQ(origin_after(line_back, ScrollAxis::vertical), 0);
     EXPECT_EQ(origin_after(line_forward, ScrollAxis::horizontal), view.box_width / 10);
   });
+}
+
+TEST_F(LayoutTest, AContractedColumnHasNoBoxButKeepsItsPlace) {
+  show("DATA=sales; COLUMN region product units;");
+  run([] {
+    must(must(winmod::report_data().columns.find_by_name("product")).set_contracted(true));
+    must(winmod::rerun_report());
+  });
+  command("LAYOUT");
+  EXPECT_THAT(window_text(), Not(HasSubstr("product")));
+  const Position region = middle_of("region");
+  drag(middle_of("units"), {region.row + 1, region.column});  // stacks units under region
+  press(Key::f3);
+  std::string names;
+  run([&] {
+    for (const Definition item : must(winmod::report_data().columns.items())) {
+      names += std::string{must(item.name())} + ' ';
+    }
+  });
+  EXPECT_EQ(names, "region product ( units ) ");
 }
 
 struct TracedWindow {
