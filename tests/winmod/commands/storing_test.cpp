@@ -39,6 +39,13 @@ class StoringTest : public DisplayTest {
     return said;
   }
 
+  /// The lines of the report page, without the message below them.
+  std::string page_lines() const {
+    std::string text;
+    for (int row = 1; row <= 20; ++row) (text += line(row)) += '\n';
+    return text;
+  }
+
   bool exists(const std::string& name) const {
     return std::filesystem::exists(directory.path() / name);
   }
@@ -322,8 +329,11 @@ TEST_F(StoringTest, EachPanelOfAPageIsPrintedAndCountedAsAPage) {
     DEFINE total / COMPUTED WIDTH=30; COMPUTE total; so_far + amount.sum; total = so_far; ENDCOMP;)";
   const std::vector<std::string> pages = printed(statements);
   show(statements);
+  command("page 4");  // the second panel of the second page
+  const std::string before = page_lines();
   command("print");
   EXPECT_THAT(message(), testing::StartsWith(fmt::format("{} page(s)", pages.size())));
+  EXPECT_EQ(page_lines(), before);
   EXPECT_EQ(directory.read("vyxprint.txt"), fmt::format("{}", fmt::join(pages, "\f")));
   command("print page");
   EXPECT_THAT(message(), testing::StartsWith("2 page(s)"));
@@ -363,12 +373,12 @@ TEST_F(StoringTest, PrintingStopsAtAnErrorOnALaterPageAndKeepsThePagesBeforeIt) 
   const std::string statements = R"(DATA=ledger NOCENTER LS=80 PS=15; COLUMN entry amount;
       COMPUTE amount; ARRAY a{20} _TEMPORARY_; a{amount.sum} = 1; ENDCOMP;)";
   show(statements);
-  const std::string before = window_text();
+  const std::string before = page_lines();
   command("print");
   EXPECT_THAT(message(), HasSubstr("stopped at an error after 1 page(s)"));
   EXPECT_THAT(directory.read("vyxprint.txt"),
               AllOf(HasSubstr("E012"), Not(HasSubstr("E013")), Not(HasSubstr("\f"))));
-  EXPECT_THAT(window_text(), testing::StartsWith(before));
+  EXPECT_EQ(page_lines(), before);
 }
 
 TEST_F(StoringTest, OpenKeepsTheColumnsForAnotherDataSet) {
