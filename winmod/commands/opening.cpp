@@ -47,10 +47,7 @@ void clear_subsets(std::span<Subset> subsets) {
   }
 }
 
-/// The subsets go with the columns that they narrow.
 Status replace_lists(ReportWindowData& report) {
-  clear_subsets(report.subsets);
-  clear_subsets(report.saved_subsets);
   ignore(std::exchange(report.break_lines, {}).destroy_with_items());
   ignore(std::exchange(report.columns, {}).destroy_with_items());
   report.break_lines = TRY(report_block().manager.make<BreakLineList>());
@@ -144,6 +141,9 @@ Status open_input(GlobalReportBlock& block, std::string_view library, std::strin
   const bool has_window = repwpk(WindowId::report) != nullptr;
   if (!has_window && !block.prepared) return Status::ok;
   ReportWindowData& data = has_window ? report_data() : *block.prepared;
+  // The subsets hold the numbers of values of the data set that has gone.
+  clear_subsets(data.subsets);
+  clear_subsets(data.saved_subsets);
   const bool had_columns = static_cast<bool>(data.columns);
   if (use == RepopenMode::replace_columns) TRY(replace_lists(data));
   if (!data.columns) {

@@ -387,7 +387,10 @@ TEST_F(StoringTest, OpenKeepsTheColumnsForAnotherDataSet) {
   directory.write("ledger_of_next_year.csv", later);
   show(kRunningTotal);
 
+  ReportWindowData& data = winmod::report_data();
+  data.subsets[0].column = must(data.columns.find_by_name("entry"));
   command("open ledger_of_next_year");
+  EXPECT_FALSE(data.subsets[0].column);  // its values were those of the other data set
   EXPECT_THAT(line(5), ContainsRegex("F001 +2 +2$"));
   command("open work.nothing_like_it");
   EXPECT_THAT(read_messages(), HasSubstr("error:"));
