@@ -231,7 +231,12 @@ Result<bool> load_stored_report(ReportWindowData& report, const EntryName& name)
 
   // The class library logs a version it cannot read, and answers true with it.
   const Result<bool> loaded = report.columns.load(&report);
-  if (!failed(loaded) && !*loaded) return true;
+  if (!failed(loaded) && !*loaded) {
+    // The subsets narrowed columns of the report that has been put aside.
+    for (Subset& subset : report.subsets) clear_subset(subset);
+    for (Subset& subset : report.saved_subsets) clear_subset(subset);
+    return true;
+  }
   if (failed(loaded)) log_error(loaded.status);
   report_block().logged_error = true;
   TRY(reload(report));

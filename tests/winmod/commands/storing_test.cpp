@@ -139,10 +139,12 @@ TEST_F(StoringTest, GobackLetsGoOfASubsetWhoseColumnTheEarlierReportLacks) {
   command("run");
   command("rstore work.reports.batched");
   command("rload work.reports.plain");
+  ReportWindowData& data = winmod::report_data();
+  data.subsets[2].column = must(data.columns.find_by_name("entry"));
   command("rload work.reports.batched");
+  EXPECT_FALSE(data.subsets[2].column);  // it narrowed a column of the report put aside
 
   // The first value of batch is hidden, as EXPLORE would hide it.
-  ReportWindowData& data = winmod::report_data();
   const Definition batch = must(data.columns.find_by_name("batch"));
   auto* values = must(report_block().environment_pool->make<std::int64_t>());
   *values = 1;
