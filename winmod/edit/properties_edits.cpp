@@ -1,6 +1,7 @@
 // The edit handler of PROPERTIES: the pointer control that places an element of a LINE statement,
 // and the element's format.
-#include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "hostif/ascii.h"
@@ -41,11 +42,11 @@ Result<LineElement*> new_pointer_control(LineElement& element) {
 
 void place(LineElement& control, int choice, std::string_view text) {
   control.kind = choice == kRelative ? ElementKind::offset : ElementKind::position;
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc{} && end == text.data() + text.size()) {
+  constexpr double kLargest = std::numeric_limits<std::int32_t>::max();
+  const Result<double> number = xfxin(text);
+  if (number.status == Status::ok && !is_missing(*number) && std::abs(*number) <= kLargest) {
     control.name = {};
-    control.position = number;
+    control.position = static_cast<int>(*number);
   } else {
     control.name = std::string_view{upper_case(text)};
     control.position = 0;
