@@ -360,6 +360,20 @@ TEST_F(LayoutTest, ATextAddedHereCanBePlacedBeforeItIsInAnyStatement) {
   EXPECT_THAT(statements(), HasSubstr(R"(LINE @3 "Note" "Total" UNITS.SUM 6.;)"));
 }
 
+TEST_F(LayoutTest, AValueOfTheReportJoinsTheLineOfABreak) {
+  lay_out(kLines);
+  const Position total = middle_of("Total");
+  click({total.row - 1, total.column});
+  command("ADD REPTVAR");
+  EXPECT_EQ(title(), "REPORT COLUMNS");
+  click("region");
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT LAYOUT");
+  press(Key::f3);
+  // The data set holds region in four characters.
+  EXPECT_THAT(statements(), HasSubstr(R"(LINE region $4. "Total" UNITS.SUM 6.;)"));
+}
+
 TEST_F(LayoutTest, ABreakLeftWithNothingToDoIsDeletedOnce) {
   lay_out(
       R"(DATA=sales; COLUMN region units; DEFINE region / GROUP; BREAK AFTER region / SUPPRESS;)");
