@@ -10,6 +10,7 @@ namespace {
 constexpr int kRowGap = 6;
 constexpr int kColumnGap = 4;
 constexpr int kBoxWidthInCharacters = 10;
+constexpr int kDialogRows = 13;  // the area, its bars and the buttons
 
 // Black, dark grey, middle grey, highlight and white.
 constexpr std::uint16_t kGreys[5] = {0, 0x5DFF, 0xAAAA, 0xDFFF, 0xFFFF};
@@ -41,7 +42,7 @@ Arrangement arrangement(const Window& window, DisplayMode mode) {
             bar.place,
             pane(window, PaneName::horizontal_bar).place,
             buttons.place.corner(),
-            {report_block().dialog_row, 1, window.row->rows, window.row->columns}};
+            {report_block().dialog_row, 1, kDialogRows, window.row->columns}};
   }
   const Area work = wuxwaws(report_block().frame);
   const int rows = std::max(work.rows - 2, 8);
