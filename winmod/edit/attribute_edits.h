@@ -25,6 +25,9 @@ NextWindow edtattr(Window& window, HandlerContext context);
 /// Shows the window's column.
 Status attrget(Window& window);
 
+/// Shows again in one of the entries that a list fills what the column holds.
+Status show_column_value(const Window& window, Label entry);
+
 /// Writes the window to its column. Each check that fails has logged why.
 Result<Applied> attrupd(Window& window, Definition column);
 

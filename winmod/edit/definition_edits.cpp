@@ -30,7 +30,9 @@ Position screen_place(const Window& window, Pane& its_pane, const Field& field) 
           origin.column + pane_area.column + field.place.column - 1};
 }
 
-Window* open_pick_list(Window& window, const Field& field, WindowId list) {
+/// The entry shows the column's value again, which stays when the list is cancelled.
+Result<Window*> open_pick_list(Window& window, Label label, const Field& field, WindowId list) {
+  TRY(show_column_value(window, label));
   window.code = Command::none;
   window.cursor = field.place;
   const Position place = screen_place(window, pane(window, PaneName::attributes), field);
@@ -44,7 +46,8 @@ Result<Window*> pick_format(Window& window, Field& field) {
   if (!column) return nullptr;
   const Variable* variable = TRY(column.variable());
   const ValueType type = variable ? variable->type() : TRY(column.type());
-  if (type == ValueType::numeric) return open_pick_list(window, field, WindowId::formats);
+  if (type == ValueType::numeric)
+    return open_pick_list(window, Label::format, field, WindowId::formats);
   if (type != ValueType::character) return nullptr;
   log_error(Msg::no_list_of_text_formats);
   const std::string_view format = TRY(column.format());
@@ -63,7 +66,7 @@ Result<Window*> ask_for_list(Window& window, bool& asked) {
     if (!left_justify(field).starts_with('?')) continue;
     asked = true;
     if (label == Label::format) return pick_format(window, field);
-    return open_pick_list(window, field, list);
+    return open_pick_list(window, label, field, list);
   }
   return nullptr;
 }

@@ -43,27 +43,50 @@ Status show_options(const Window& window, Definition column) {
   return Status::ok;
 }
 
+/// Writes one of the entries that a list can fill; one that the column gives nothing for is left
+/// empty.
+Status show_choice(const Window& window, Definition column, Label shown) {
+  entry(window, shown).fill('_');
+  switch (shown) {
+    case Label::format: {
+      const std::string_view format = TRY(column.format());
+      if (!format.empty() && format.front() != ' ') set_entry(window, shown, format);
+      return Status::ok;
+    }
+    case Label::statistic: {
+      const std::string text = TRY(statistic_text(TRY(column.statistic())));
+      if (!text.empty()) set_entry(window, shown, text);
+      return Status::ok;
+    }
+    case Label::order: {
+      const Label order = label_of(ordermsgs, TRY(column.order()));
+      set_entry(window, shown, label_text(order == Label::none ? Label::order_formatted : order));
+      return Status::ok;
+    }
+    case Label::justify:
+      set_entry(window, shown, label_text(label_of(justmsgs, TRY(column.justify()))));
+      return Status::ok;
+    default: {
+      const Variable* variable = TRY(column.variable());
+      ValueType type = variable ? variable->type() : TRY(column.type());
+      if (!variable && type == ValueType::unknown) {
+        type = ValueType::numeric;
+        TRY(column.set_type(type));
+      }
+      set_entry(window, shown,
+                label_text(type == ValueType::numeric ? Label::numeric : Label::character));
+      return Status::ok;
+    }
+  }
+}
+
 Status show_attributes(const Window& window, Definition column) {
-  const std::string_view format = TRY(column.format());
-  if (!format.empty() && format.front() != ' ') set_entry(window, Label::format, format);
+  TRY(show_choice(window, column, Label::format));
   set_entry(window, Label::spacing, TRY(column.spacing()));
   set_entry(window, Label::width, TRY(column.width()));
-  if (const std::string text = TRY(statistic_text(TRY(column.statistic()))); !text.empty()) {
-    set_entry(window, Label::statistic, text);
+  for (const Label shown : {Label::statistic, Label::order, Label::justify, Label::data_type}) {
+    TRY(show_choice(window, column, shown));
   }
-  const Label order = label_of(ordermsgs, TRY(column.order()));
-  set_entry(window, Label::order,
-            label_text(order == Label::none ? Label::order_formatted : order));
-  set_entry(window, Label::justify, label_text(label_of(justmsgs, TRY(column.justify()))));
-
-  const Variable* variable = TRY(column.variable());
-  ValueType type = variable ? variable->type() : TRY(column.type());
-  if (!variable && type == ValueType::unknown) {
-    type = ValueType::numeric;
-    TRY(column.set_type(type));
-  }
-  set_entry(window, Label::data_type,
-            label_text(type == ValueType::numeric ? Label::numeric : Label::character));
   return Status::ok;
 }
 
@@ -83,6 +106,11 @@ Status show_texts(const Window& window, Definition column) {
 }
 
 }  // namespace
+
+Status show_column_value(const Window& window, Label shown) {
+  const Definition column = data_of<DefinitionData>(window).column;
+  return column ? show_choice(window, column, shown) : Status::ok;
+}
 
 Status attrget(Window& window) {
   const Definition column = data_of<DefinitionData>(window).column;

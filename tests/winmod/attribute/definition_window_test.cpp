@@ -201,6 +201,14 @@ TEST_F(AttributeTest, AQuestionMarkOpensTheListOfItsEntry) {
   press(Key::f3);
   EXPECT_THAT(window_text(), ContainsRegex(R"(Justify +RIGHT_)"));
 
+  // Cancelled, a list leaves what the column holds, and a further END does not open it again.
+  fill("Order", "?");
+  press(Key::enter);
+  ASSERT_EQ(title(), "ORDER");
+  press(Key::escape);
+  ASSERT_EQ(title(), "DEFINITION");
+  EXPECT_THAT(window_text(), ContainsRegex(R"(Order +FORMATTED_)"));
+
   fill("Order", "?");
   press(Key::enter);
   click("FREQ");
