@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kScrollStep = 20;
 
-/// What a deleted box stood for, as its top edge keeps it.
-constexpr int kDeletedColumn = 1;
-constexpr int kDeletedSummary = 2;
-
 const CommandToken& word(std::size_t index = 0) { return xncgtok().argument(index); }
 
 /// Compared, as the windows do, on the first eight characters.
@@ -187,8 +183,8 @@ void drop_deleted_boxes(LayoutView& view) {
   for (const ReportBox* box = view.deleted_boxes; box; box = box->next) {
     const Object object = box->owner->element ? Object{} : box->owner->object;
     if (!object) continue;
-    const bool column = box->row == kDeletedColumn;
-    const bool summary = box->row == kDeletedSummary;
+    const bool column = box->row == kColumnBox;
+    const bool summary = box->row == kSummaryBox;
     const auto columns = Collection<Object>{report.columns.raw()};
     const auto lines = Collection<Object>{report.break_lines.raw()};
     const auto pending = Collection<Object>{view.pending_breaks.raw()};

@@ -9,7 +9,6 @@
 namespace vyx::winmod {
 namespace {
 
-constexpr std::size_t kLongestName = 44;
 constexpr std::size_t kLongestFormat = 16;
 
 std::vector<ReportBox*> boxes_of(ReportBox* list) {
@@ -102,9 +101,7 @@ Status reorder_columns(const LayoutView& view) {
 
 // LINE statements.
 
-std::string_view trimmed_name(const LineElement& element) {
-  return element.name.view().substr(0, kLongestName);
-}
+std::string_view trimmed_name(const LineElement& element) { return element.name.view(); }
 
 /// A LINE statement of one row of elements. The text of a string is quoted, with its own quotes
 /// doubled.

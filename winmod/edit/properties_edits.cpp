@@ -13,8 +13,6 @@
 namespace vyx::winmod {
 namespace {
 
-constexpr std::size_t kLongestName = 44;
-
 enum Choice { kNone = 0, kRelative = 1, kAbsolute = 2 };
 
 /// An entry without the blanks and underscores at either end.
@@ -78,7 +76,7 @@ void drop_format(LineElement& element) {
 void apply_format(const Window& window, LineElement& element) {
   if (element.kind == ElementKind::string) return;
   const std::string text = stripped(window, Label::shown_format);
-  const std::string_view name = element.name.view().substr(0, kLongestName);
+  const std::string_view name = element.name.view();
   if (text.empty()) {
     element.format = {};
     element.format_length = 0;

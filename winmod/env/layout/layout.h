@@ -33,6 +33,14 @@ NextWindow apply_layout(Window& window, HandlerContext context, LayoutView& view
 
 // The boxes.
 
+/// What a deleted box stood for. Its top edge keeps it until END or CANCEL.
+enum DeletedKind : std::int32_t {
+  kNoObject = 0,
+  kColumnBox = 1,
+  kSummaryBox = 2,
+  kLineBox = 3,
+};
+
 inline Pool& box_pool() { return *report_block().environment_pool; }
 
 int row_pitch(const LayoutView& view);

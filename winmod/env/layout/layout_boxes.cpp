@@ -8,11 +8,7 @@
 namespace vyx::winmod {
 namespace {
 
-/// What a deleted box keeps in its top edge, for END and CANCEL.
-enum DeletedKind : std::int32_t { kNoObject = 0, kColumnBox = 1, kSummaryBox = 2, kLineBox = 3 };
-
 constexpr int kNarrowestElement = 44;
-constexpr std::size_t kLongestName = 44;
 
 void push(ReportBox*& list, ReportBox& box) { box.next = std::exchange(list, &box); }
 
@@ -72,9 +68,8 @@ bool is_printed(const LineElement& element) {
 }
 
 int element_width(const LayoutView& view, const LineElement& element) {
-  const std::string_view text = element.kind == ElementKind::string
-                                    ? element.string()
-                                    : element.name.view().substr(0, kLongestName);
+  const std::string_view text =
+      element.kind == ElementKind::string ? element.string() : element.name.view();
   return wugtxsz(view.area, text).width;
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kLabelBuffer = 80;
 constexpr int kLongestBadge = 200;
-constexpr std::size_t kLongestName = 44;
 
 enum class Shade { black, dark_grey, middle_grey, highlight, white };
 
@@ -107,8 +106,7 @@ Result<std::string> column_label(Definition column) {
 
 std::string element_label(const LineElement& element) {
   if (element.kind == ElementKind::string) return std::string{element.string()};
-  const std::string_view name = element.name.view();
-  return std::string{name.substr(0, kLongestName)};
+  return std::string{element.name.view()};
 }
 
 Status draw_column_box(const Painter& painter, const ReportBox& box) {
