@@ -2,6 +2,8 @@
 // column, the header line or the spanning header under the cursor out of the report.
 #include "winmod/edit/report_edits.h"
 
+#include <algorithm>
+
 #include "winmod/commands/column_commands.h"
 #include "winmod/commands/state_stack.h"
 #include "winmod/env/manager.h"
@@ -112,7 +114,7 @@ Status delete_at_cursor(Window& window, HandlerContext context) {
     return Status::ok;
   }
   const Header header = header_of(box);
-  if (!header || TRY(header.text()).empty()) {
+  if (!header || !column_of(box) || TRY(header.text()).empty()) {
     show_message(window, Msg::no_text_to_delete);
     window.code = Command::none;
     return Status::ok;
@@ -153,6 +155,10 @@ NextWindow edtrept(Window& window, HandlerContext context) {
   ReportWindowData& data = data_of<ReportWindowData>(window);
   TRY(make_undo_copies(data));
   TRY(delete_at_cursor(window, context));
+  // The header rows above the lowest may be gone once the report has run again.
+  if (window.code != Command::redraw && window.code != Command::none) {
+    window.cursor.row = std::max(window.cursor.row, header_pane(window).last_line());
+  }
   if (data.deferred) {
     window.host->focus(header_pane(window));
     repwmrk(window, Event::none);

@@ -287,6 +287,14 @@ TEST_F(ColumnCommandTest, BreakAndDefineNeedAFittingColumn) {
   click("region");
   command("break");
   EXPECT_EQ(title(), "LOCATION");
+  press(Key::escape);
+  command("break before");
+  EXPECT_EQ(title(), "BREAK");
+  EXPECT_THAT(window_text(), HasSubstr("region"));
+  press(Key::escape);
+  command("rbreak after");
+  EXPECT_EQ(title(), "BREAK");
+  EXPECT_THAT(window_text(), Not(HasSubstr("region")));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST_F(DeleteTest, OnTheRowsRemovesTheColumnAndKeepsItForUndo) {
   EXPECT_EQ(names(), "( region units )");
   EXPECT_THAT(screen(), AllOf(Not(HasSubstr("Nuts")), ContainsRegex("region +in all\n")));
   EXPECT_EQ(must(winmod::report_data().undo_columns.num_items()), 5);
+  EXPECT_EQ(marked_text(), "Units\nin all");  // the column that has taken its place
 
   click("East");  // a column's break lines go with it
   command("delete");
@@ -80,6 +81,7 @@ TEST_P(SpanDeleteTest, ASpanningHeaderGoesWithItsBrackets) {
   EXPECT_EQ(message(), "The spanning header is removed.");
   EXPECT_EQ(names(), span.left);
   EXPECT_THAT(screen(), Not(HasSubstr(span.header)));
+  EXPECT_NE(marked_text(), "");
 }
 
 // The first pair ends the list but for the brackets around all columns; the second begins it.
