@@ -199,6 +199,17 @@ Result<bool> reload(ReportWindowData& report) {
   SavedReport* saved = block.state_stack;
   if (!saved) return false;
 
+  // The undo copies are of the report that is about to go; those of the one that comes back are
+  // made before anything changes, so that a failure leaves all as it was.
+  DefinitionList undo_columns;
+  BreakLineList undo_break_lines;
+  Finally discard{[&] {
+    ignore(undo_break_lines.destroy_with_items());
+    ignore(undo_columns.destroy_with_items());
+  }};
+  if (saved->columns) undo_columns = TRY(saved->columns.copy(&report));
+  if (saved->break_lines) undo_break_lines = TRY(saved->break_lines.copy(undo_columns));
+  discard.dismiss();
   drop_compiler(report);
   const std::int16_t common_word = block.common_word;
   convertSubsets(report, saved->columns);
@@ -215,16 +226,20 @@ Result<bool> reload(ReportWindowData& report) {
   give_catalog(*saved, block);
   report.state_pool->free(saved);
 
-  // The undo copies are of the report that has just gone.
-  TRY(make_undo_copies(report));
+  delete_undo_copies(report);
+  report.undo_columns = undo_columns;
+  report.undo_break_lines = undo_break_lines;
   return true;
 }
 
 Result<bool> load_stored_report(ReportWindowData& report, const EntryName& name) {
+  // The lists are made first, since until the report is pushed the block's lists are its own.
   const GlobalReportBlock& block = report_block();
+  Owned columns{TRY(block.manager.make<DefinitionList>())};
+  Owned break_lines{TRY(block.manager.make<BreakLineList>())};
   TRY(saveq(report));
-  report.columns = TRY(block.manager.make<DefinitionList>());
-  report.break_lines = TRY(block.manager.make<BreakLineList>());
+  report.columns = columns.release();
+  report.break_lines = break_lines.release();
   report.request.library = name.library;
   report.request.catalog = name.catalog;
   report.request.entry = name.entry;

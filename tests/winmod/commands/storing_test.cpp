@@ -6,6 +6,7 @@
 #include "hostif/services/catalogs.h"
 #include "tests/winmod/commands/display_fixture.h"
 #include "winmod/commands/report_commands.h"
+#include "winmod/commands/state_stack.h"
 #include "winmod/env/cursor.h"
 #include "winmod/env/manager.h"
 
@@ -211,6 +212,31 @@ TEST_F(StoringTest, WithoutAWholeNameTheDialogsAskForOne) {
   EXPECT_EQ(std::string{request.library.view()}, "WORK");
   EXPECT_EQ(std::string{request.catalog.view()}, "OTHERS");
   EXPECT_TRUE(request.entry.empty());
+}
+
+TEST_F(StoringTest, ALoadThatRunsOutOfMemoryLeavesTheReportAsItWas) {
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  ReportWindowData& data = winmod::report_data();
+  const EntryName name{"WORK", "REPORTS", "PLAIN"};
+  const DefinitionList columns = data.columns;
+  fail_each_allocation([&] {
+    Status status = Status::ok;
+    run([&] {
+      // A load that fails, and a step back that fails, each leave the report as it was.
+      const Result<bool> loaded = winmod::load_stored_report(data, name);
+      status = failed(loaded) || !*loaded ? Status::no_memory : Status::ok;
+      if (!failed(loaded) && *loaded) {
+        status = winmod::reload(data).status;
+        while (report_block().state_stack) ignore(winmod::reload(data));
+      }
+      repmsgc(data);
+      report_block().logged_error = false;
+    });
+    EXPECT_EQ(data.columns, columns);
+    EXPECT_EQ(report_block().state_stack, nullptr);
+    return status;
+  });
 }
 
 TEST_F(StoringTest, StoreRefusesAnIncompleteName) {
