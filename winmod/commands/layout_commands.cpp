@@ -61,8 +61,9 @@ NextWindow define(Window& layout, LayoutView& view) {
     return open_over(layout,
                      view.selection_count == 0 ? WindowId::layout_break : WindowId::properties);
   }
-  if (view.selection_count == 0) return open_over(layout, WindowId::roptions);
-  if (TRY(view.selected_column().usage()) == Usage::bracket) {
+  const Definition column = view.selected_column();
+  if (!column) return open_over(layout, WindowId::roptions);
+  if (TRY(column.usage()) == Usage::bracket) {
     layout.code = Command::define;
     return open_over(layout, WindowId::add_text);
   }
