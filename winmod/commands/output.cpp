@@ -119,7 +119,9 @@ Status show_page_again(Window& window, const ShownPage& shown) {
 
 bool repsavs(Window* report, LibraryName& library, MemberName member) {
   GlobalReportBlock& block = report_block();
-  Window& window = report ? *report : report_window();
+  if (!report) report = repwpk(WindowId::report);
+  if (!report) return false;
+  Window& window = *report;
   ReportWindowData& data = data_of<ReportWindowData>(window);
   if (!data.row_buffer) {
     log_error(Msg::no_report_to_write);
