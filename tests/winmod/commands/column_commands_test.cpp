@@ -91,13 +91,16 @@ TEST_F(ColumnCommandTest, AnotherCommandCancelsAPendingMove) {
   EXPECT_EQ(names(), "( region product units )");
 }
 
+/// A column that is not in the report, as a copy of one of its columns never is.
+Definition stray_copy(std::string_view name) {
+  return must(must(winmod::report_data().columns.find_by_name(name)).copy());
+}
+
 TEST_F(ColumnCommandTest, AMoveThatCannotTakeItsColumnOutLeavesTheReportAsItWas) {
   show(kGroups);
-  // The column of a pending move has left the report, as a copy of it has never been in it.
   run([] {
-    const Definition stray = must(column("region").copy());
     MoveNode* node = must(report_block().environment_pool->make<MoveNode>());
-    node->column = stray;
+    node->column = stray_copy("region");
     report_block().pending_moves = node;
     report_block().pending_move = Placement::right;
   });

@@ -92,6 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Span{"region ('Outer' ('Inner' product) units)", "Outer",
                          "( region ( product ) units )"}));
 
+TEST_F(DeleteTest, ASpanningHeaderAtTheEndOfTheColumnsGoesToo) {
+  show("DATA=sales NOCENTER;");
+  click("product");
+  command("span");
+  click("units");
+  ASSERT_EQ(names(), "region ( product units )");
+  type("Sold");
+  command("delete");
+  EXPECT_EQ(message(), "The spanning header is removed.");
+  EXPECT_EQ(names(), "region product units");
+}
+
 TEST_F(DeleteTest, ASpanningHeaderOverAStackLeavesTheBrackets) {
   show("DATA=sales NOCENTER; COLUMN region ('Sold' product),units; DEFINE product / ACROSS;");
   click("Sold");
