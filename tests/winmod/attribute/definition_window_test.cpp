@@ -150,6 +150,28 @@ TEST_F(AttributeTest, CancelPutsTheReportBackAsItWasAfterAnApply) {
   EXPECT_EQ(must(column("units").width()), 8);
 }
 
+TEST_F(AttributeTest, ADeferredReportWaitsForTheRunThatEndsTheDeferring) {
+  show("DATA=sales NOCENTER; COLUMN region units; DEFINE region / GROUP;");
+  command("defer on");
+  define("units");
+  fill("Statistic", "MEAN");
+  press(Key::f3);
+  ASSERT_EQ(title(), "REPORT");
+  EXPECT_THAT(window_text(), ContainsRegex("East +20\n +West +5\n"));
+  command("defer off");
+  EXPECT_THAT(window_text(), ContainsRegex("East +10\n +West +5\n"));
+}
+
+TEST_F(AttributeTest, ComputeOpensTheBlockOfTheColumn) {
+  show(
+      "DATA=sales NOCENTER; COLUMN region units ratio; DEFINE ratio / COMPUTED;"
+      "COMPUTE ratio; ratio = units.sum / 2; ENDCOMP;");
+  define("ratio");
+  click("Compute...");
+  ASSERT_EQ(title(), "COMPUTE");
+  EXPECT_THAT(window_text(), HasSubstr("ratio = units.sum / 2;"));
+}
+
 TEST_F(AttributeTest, TheCorrectedApplyStillRunsTheReport) {
   // The first END stores the statistic but fails on the width, so only the second can run.
   show("DATA=sales NOCENTER; COLUMN region units; DEFINE region / GROUP;");
