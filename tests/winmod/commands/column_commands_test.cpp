@@ -16,7 +16,8 @@ const std::string kGroups = R"(DATA=sales NOCENTER; COLUMN region product units;
   DEFINE region / GROUP; DEFINE product / GROUP;)";
 
 TEST_F(ColumnCommandTest, MoveTakesTheColumnWithItsSettingsAndBreaksToItsPlace) {
-  show(kGroups + " DEFINE region / GROUP 'Area' WIDTH=6; BREAK AFTER region / SUMMARIZE;");
+  show(kGroups + R"( DEFINE region / GROUP 'Area' WIDTH=6;
+                     BREAK BEFORE region / SUMMARIZE; BREAK AFTER region / SUMMARIZE;)");
   click("Area");
   command("move right");
   click("units");
@@ -24,9 +25,9 @@ TEST_F(ColumnCommandTest, MoveTakesTheColumnWithItsSettingsAndBreaksToItsPlace) 
   EXPECT_EQ(must(column("region").width()), 6);
   EXPECT_EQ(must(column("region").usage()), Usage::group);
   EXPECT_THAT(screen(), ContainsRegex("product +units +Area\n"));
-  const BreakLine line = must(winmod::report_data().break_lines.item_at(1));
-  EXPECT_EQ(must(line.owner()), column("region"));
-  EXPECT_EQ(must(winmod::report_data().break_lines.num_items()), 1);
+  const std::vector<BreakLine> lines = must(winmod::report_data().break_lines.items());
+  ASSERT_EQ(lines.size(), 2u);
+  for (const BreakLine line : lines) EXPECT_EQ(must(line.owner()), column("region"));
 }
 
 struct Move {
@@ -168,6 +169,19 @@ TEST_F(ColumnCommandTest, AddOpensTheWindowThatChoosesWhatToAdd) {
   command("add_right");
   EXPECT_EQ(message(),
             "Put the cursor on the column beside which to add, then give the command again.");
+}
+
+TEST_F(ColumnCommandTest, ADDINGAddsAHeaderLineToTheColumnUnderTheCursor) {
+  show("DATA=sales NOCENTER; COLUMN region units; DEFINE units / 'Units';");
+  const int header_row = find("Units").row;
+  click("Units");
+  command("add_above");
+  ASSERT_EQ(title(), "ADDING");
+  click("Header line");
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(headers(column("units")), " |Units");
+  EXPECT_EQ(find("Units").row, header_row + 1);
 }
 
 TEST_F(ColumnCommandTest, AHeaderLineGoesBelowOrAboveTheHeaders) {
