@@ -1,6 +1,7 @@
 // Graphics areas: what a window draws in units becomes character cells, and the keys and the mouse
 // become presses, drags and double clicks at points of the area.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -248,15 +249,36 @@ class GraphicsArea final : public Control {
   }
 
   bool move_pointer(Key arrow) {
+    Position to = pointer_;
     switch (arrow) {
-      case Key::up: --pointer_.row; break;
-      case Key::down: ++pointer_.row; break;
-      case Key::left: --pointer_.column; break;
-      default: ++pointer_.column; break;
+      case Key::up: --to.row; break;
+      case Key::down: ++to.row; break;
+      case Key::left: --to.column; break;
+      default: ++to.column; break;
     }
-    pointer_.row = limited(pointer_.row, 0, place.rows - 1);
-    pointer_.column = limited(pointer_.column, 0, place.columns - 1);
+    const bool vertical = arrow == Key::up || arrow == Key::down;
+    const bool forward = arrow == Key::down || arrow == Key::right;
+    if (to.row < 0 || to.row >= place.rows || to.column < 0 || to.column >= place.columns) {
+      scroll_one_cell(vertical ? ScrollAxis::vertical : ScrollAxis::horizontal, forward);
+    }
+    pointer_.row = limited(to.row, 0, place.rows - 1);
+    pointer_.column = limited(to.column, 0, place.columns - 1);
     return true;
+  }
+
+  /// Scrolls by lines of the owner's until the picture has moved by a cell, or moves no more.
+  void scroll_one_cell(ScrollAxis axis, bool forward) {
+    if (!request_.scroll) return;
+    const bool vertical = axis == ScrollAxis::vertical;
+    const int cell = vertical ? kUnitsDown : kUnitsAcross;
+    const int start = vertical ? state_.origin_y : state_.origin_x;
+    for (int before = start;;) {
+      request_.scroll(forward ? ScrollAction::line_forward : ScrollAction::line_back, 0, axis,
+                      request_.context);
+      const int now = vertical ? state_.origin_y : state_.origin_x;
+      if (now == before || std::abs(now - start) >= cell) return;
+      before = now;
+    }
   }
 
   /// A press answers at once; a drag answers when the button is released away from the press.
@@ -282,6 +304,12 @@ class GraphicsArea final : public Control {
         pointer_ = cell;
         released_ = point_of(cell);
         return Event::drag;
+      case Key::wheel_up:
+      case Key::wheel_down:
+        for (int line = 0; line < kWheelLines; ++line) {
+          scroll_one_cell(ScrollAxis::vertical, input.key == Key::wheel_down);
+        }
+        return true;
       default: return false;
     }
   }

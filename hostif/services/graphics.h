@@ -54,12 +54,14 @@ struct AreaInfo {
 };
 
 /// What an area is made with. The redraw routine paints it whenever the screen is painted, onto an
-/// empty area.
+/// empty area. The scroll routine, when there is one, moves the picture as the area's scroll bars
+/// would, when the keyboard's pointer is moved over an edge or the mouse's wheel is turned.
 struct GraphicsAreaRequest {
   int extent_x = 0;
   int extent_y = 0;
   void (*redraw)(Control* area, Window*) = nullptr;
   Window* context = nullptr;
+  void (*scroll)(ScrollAction, std::int64_t position, ScrollAxis, Window*) = nullptr;
 };
 
 /// How a move of a rectangle ended.

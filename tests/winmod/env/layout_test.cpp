@@ -429,6 +429,18 @@ TEST_F(LayoutTest, AHeaderIsChangedInAddTextWithAllItsLines) {
   EXPECT_EQ(column_statement(), R"(COLUMN  region ("In all"  units );)");
 }
 
+TEST_F(LayoutTest, ThePointerScrollsThePictureAtTheEdgeOfTheArea) {
+  lay_out(R"(DATA=sales; COLUMN region units; DEFINE region / GROUP;
+    BREAK AFTER region / SUMMARIZE; RBREAK AFTER / SUMMARIZE;)");
+  EXPECT_THAT(window_text(), Not(HasSubstr("After the report")));
+  press(Key::down, 12);
+  EXPECT_THAT(window_text(), HasSubstr("After the report"));
+  EXPECT_THAT(window_text(), Not(HasSubstr("Report columns")));
+  const Position area = find("After the report");
+  for (int turn = 0; turn < 2; ++turn) mouse(Key::wheel_up, area);
+  EXPECT_THAT(window_text(), HasSubstr("Report columns"));
+}
+
 TEST_F(LayoutTest, ScrollingStopsAtTheEndsOfThePicture) {
   lay_out(kSales);
   run([] {

@@ -69,7 +69,7 @@ Status set_up(Window& window, LayoutView& view) {
           {place.buttons.row, place.buttons.column, buttons.place.rows, buttons.place.columns});
 
   const int extent = view.mode == DisplayMode::dialog ? 100 : 200;
-  view.area = TRY(yuggesl(&area_pane, {extent, extent, repdraw, &window}));
+  view.area = TRY(yuggesl(&area_pane, {extent, extent, repdraw, &window, dsgnscl}));
   TRY(wuxgbar(
       &vertical,
       {ScrollAxis::vertical, {1, 1}, place.vertical_bar.rows, &view.vertical, dsgnscl, &window}));
