@@ -88,6 +88,7 @@ Status keep_columns_without_boxes(const LayoutView& view, const std::vector<Defi
 /// Brackets that have no box are made again where they are needed; the old ones go.
 Status reorder_columns(const LayoutView& view) {
   const DefinitionList columns = report_data().columns;
+  if (!columns) return Status::ok;
   const std::vector<Definition> before = TRY(columns.items());
   std::vector<Definition> after = TRY(column_order(view));
   TRY(keep_columns_without_boxes(view, before, after));
