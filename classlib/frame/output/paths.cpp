@@ -51,14 +51,19 @@ struct Builder {
     return Status::ok;
   }
 
-  /// Runs `build`, and takes off what it has added when it fails.
+  /// Runs `build`, and takes off what it has added when it fails. Without a free list to keep
+  /// them, the nodes taken off go back to their pool.
   template <class Build>
   Status all_or_nothing(Build build) const {
     const PathNode* const before = *path;
     const Status status = build();
-    PathNode* left_to_the_pool = nullptr;
-    while (failed(status) && *path != before) {
-      ignore(docremp(path, free_list ? free_list : &left_to_the_pool));
+    PathNode* unwanted = nullptr;
+    while (failed(status) && *path != before)
+      ignore(docremp(path, free_list ? free_list : &unwanted));
+    while (PathNode* node = unwanted) {
+      unwanted = node->next;
+      node->pool->free(node->extra_text);
+      node->pool->free(node);
     }
     return status;
   }

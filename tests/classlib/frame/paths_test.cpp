@@ -64,6 +64,29 @@ TEST_F(Paths, AFaultyTextOrNameLeavesThePathAsItWas) {
   EXPECT_EQ(EXPORTED(docremp)(&path, &free_list), Status::empty_path);
 }
 
+TEST_F(Paths, RunningOutOfMemoryLeavesNothingWithoutAFreeList) {
+  const auto give_up = [&](PathNode* path) {
+    for (PathNode* node = path ? path->first : nullptr; node;) {
+      PathNode* const next = node->next;
+      session.pool().free(node);
+      node = next;
+    }
+  };
+  PathNode* const original = parsed(R"(\a#1\'b c'n)");
+  fail_each_allocation([&] {
+    PathNode *path = nullptr, *copy = nullptr;
+    const Finally discard{[&] {
+      give_up(path);
+      give_up(copy);
+    }};
+    TRY(EXPORTED(docparp)(&session.pool(), R"(\Report#1\'a b'n\c)", 0, &path, nullptr));
+    TRY(EXPORTED(docdupp)(nullptr, original, &copy, nullptr));
+    EXPECT_EQ(path->depth, 4);
+    EXPECT_EQ(copy->depth, 3);
+    return Status::ok;
+  });
+}
+
 TEST_F(Paths, PathsAreJoinedCopiedAndCompared) {
   PathNode* start = parsed(R"(\a#1)");
   PathNode* whole = parsed(R"(b\'''c''n'n#2)");
