@@ -197,7 +197,7 @@ TEST_F(ColumnCommandTest, AHeaderLineGoesBelowOrAboveTheHeaders) {
 
   click("product");
   command("add_above header");
-  EXPECT_THAT(message(), HasSubstr("An ACROSS column shows its values as headers"));
+  EXPECT_THAT(message(), HasSubstr("An ACROSS column has no header lines"));
   EXPECT_EQ(must(must(column("product").headers()).num_items()), 1);
 }
 
