@@ -123,6 +123,13 @@ TEST_F(Entries, ThereIsOneDocumentManagerUntilItsStoreEnds) {
   must(EXPORTED(docgdm)(task, &first));
   EXPORTED(cleanup)();
   EXPECT_FALSE(yemggcb(task)->document_manager);
+
+  fail_each_allocation([&] {
+    Object manager;
+    TRY(EXPORTED(docgdm)(task, &manager));
+    xytrdel(&manager.pool());
+    return yemggcb(task)->document_manager ? Status::bad_argument : Status::ok;
+  });
 }
 
 TEST_F(Entries, OnlyUserFormatsAreStoredAndTheyComeBackWithoutTheirLibrary) {
