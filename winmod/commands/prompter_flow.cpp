@@ -20,7 +20,10 @@ using enum WindowId;
 constexpr std::int64_t kAllObservations = -1;
 constexpr Position kListPlace{3, 60};
 
-Result<Usage> usage_of_column() { return prompted_column().usage(); }
+Result<Usage> usage_of_column() {
+  const Definition column = prompted_column();
+  return column ? column.usage() : Usage::unset;
+}
 
 Window& show_report() {
   Window& report = report_window();

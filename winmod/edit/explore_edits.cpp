@@ -36,7 +36,7 @@ void show_subsets(const ExploreState& state) {
   for (int level = 0; level < state.level_count; ++level) {
     const ExploreLevel& shown = state.levels[level];
     Control* list = state.list_boxes[level];
-    if (shown.values == 0) continue;
+    if (shown.values == 0 || !list) continue;
     if (const Subset* subset = subset_of(shown.column)) {
       select(list, ListAction::select, 1, shown.values + 1);
       select(list, ListAction::deselect, kAllValues);
@@ -145,7 +145,7 @@ Status reorder(const ExploreState& state) {
   std::array<int, kLevels> places{};
   int from = 1;
   for (int level = 0; level < count; ++level) {
-    TRY(columns.search_from(from, Method::is_classlike));
+    if (!TRY(columns.search_from(from, Method::is_classlike))) return Status::ok;
     places[level] = TRY(columns.current());
     from = places[level] + 1;
   }
@@ -181,6 +181,7 @@ Status apply(Window& explore, HandlerContext context, Command code) {
   const ExploreState& state = explore_state(explore);
   Command rerun_code = Command::run;
   for (int level = 0; level < state.level_count; ++level) {
+    if (!state.list_boxes[level]) continue;  // a build that failed half way
     if (TRY(apply_level(state, level, report_data().subsets[level]))) rerun_code = Command::expand;
   }
   if (code == Command::explore) return Status::ok;

@@ -118,9 +118,9 @@ Status make_lists(Window& explore) {
   for (int level = 0; level < kLevels; ++level) {
     ExploreLevel& shown = state.levels[level];
     std::vector<std::string> entries;
-    if (level < std::ssize(columns)) {
+    const bool has_column = level < std::ssize(columns);
+    if (has_column) {
       TRY(set_up_level(shown, columns[level]));
-      ++state.level_count;
       wuxssta(state.check_boxes[level], TRY(shown.column.contracted()));
       entries = TRY(level_entries(shown));
     } else {
@@ -130,6 +130,7 @@ Status make_lists(Window& explore) {
     state.list_boxes[level] =
         TRY(wuxglbx(&level_pane(explore), list_place(level), shown.title.data(), colour,
                     ListStyle::multiple, entries));
+    state.level_count += has_column;  // only the levels whose lists were made
   }
   return Status::ok;
 }

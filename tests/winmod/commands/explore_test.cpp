@@ -156,5 +156,26 @@ TEST_F(LongHeaderTest, ALevelIsTitledWithWhatFitsOfTheHeader) {
   EXPECT_THAT(window_text(), HasSubstr("East"));
 }
 
+class ThreeLevelTest : public ExploreTest {
+ protected:
+  void SetUp() override {
+    directory.write("shop.csv", "a,b,c,d,n\nx,y,z,w,1\n");
+    show(
+        "DATA=shop NOCENTER; COLUMN a b c d n; DEFINE a / GROUP; DEFINE b / GROUP;"
+        "DEFINE c / GROUP; DEFINE d / GROUP;");
+  }
+};
+
+TEST_F(ThreeLevelTest, TwoTurnsBringTheThirdLevelToTheFront) {
+  command("explore");
+  EXPECT_THAT(window_text(), Not(HasSubstr("─ d ")));  // only three levels are shown
+  command("move");
+  command("move");
+  EXPECT_LT(find("c").column, find("a").column);
+  EXPECT_LT(find("a").column, find("b").column);
+  press(Key::f3);
+  EXPECT_THAT(column_names(), ElementsAre("c", "a", "b", "d", "n"));
+}
+
 }  // namespace
 }  // namespace vyx::test

@@ -22,9 +22,6 @@ class PrompterTest : public DisplayTest {
                                                      named(Attr::location, Location::after));
   }
 
-  /// The first line of the page: its question.
-  std::string question() const { return line(find("OK").row - 8).substr(1); }
-
   /// From the first page to the usage of the first of the chosen columns.
   void choose(std::initializer_list<std::string_view> names) {
     press(Key::f3);
@@ -192,6 +189,19 @@ TEST_F(PrompterTest, ThePagesThatNothingOpensShowTheirOwnFieldsOnly) {
   EXPECT_EQ(winmod::prompter_page()->toggles.size(), 5u);  // the radio box and its buttons
   press(Key::f3);
   EXPECT_EQ(title(), "DATA COLUMNS");
+}
+
+class PrompterWithColumnsTest : public PrompterTest {
+ protected:
+  void SetUp() override { start("REPORT DATA=sales NOCENTER PROMPT; COLUMN region units;"); }
+};
+
+TEST_F(PrompterWithColumnsTest, StartsOnTheLastPageOverTheReport) {
+  EXPECT_THAT(window_text(), HasSubstr("There are no more questions."));
+  EXPECT_THAT(screen(), HasSubstr("region"));
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(winmod::prompter_page(), nullptr);
 }
 
 }  // namespace
