@@ -33,7 +33,7 @@ void forget_object(ReportBox& box) {
   box.owner->object = {};
 }
 
-/// A line rests on the line below it in steps of the pitch; one nearer the next step goes there.
+/// How far a box moves to the nearest line of a grid of that pitch, given how far it is from one.
 int snapped(int offset, int pitch) {
   if (offset < 0 || offset >= pitch) offset %= pitch;
   return offset < pitch / 2 ? -offset : pitch - offset;
