@@ -128,6 +128,7 @@ Status delete_at_cursor(Window& window, HandlerContext context) {
   const Definition owner = column_of(box);
   if (on_headers) return delete_header(window, owner, header, context);
   if (TRY(owner.usage()) != Usage::bracket) return delete_column(window, owner, context);
+  release_boxes(window, owner);
   ignore(TRY(deleteBrackets(data_of<ReportWindowData>(window), owner, context)));
   return Status::ok;
 }

@@ -113,6 +113,21 @@ TEST_F(DeleteTest, ASpanningHeaderOverAStackLeavesTheBrackets) {
   EXPECT_THAT(screen(), Not(HasSubstr("Sold")));
 }
 
+TEST_F(DeleteTest, WhileDeferredTheDeletionShowsAtTheNextRun) {
+  show("DATA=sales NOCENTER; COLUMN region ('Sold' product units);");
+  command("defer on");
+  click("Sold");
+  command("delete");
+  click("region");
+  command("delete");
+  EXPECT_EQ(names(), "( product units )");
+  EXPECT_THAT(screen(), AllOf(HasSubstr("Sold"), HasSubstr("region")));
+  press(Key::f5);  // the page again, before the run
+  command("defer off");
+  EXPECT_THAT(screen(), AllOf(Not(HasSubstr("Sold")), Not(HasSubstr("region"))));
+  EXPECT_THAT(screen(), ContainsRegex("\n  product +units\n"));
+}
+
 TEST_F(DeleteTest, NeedsAHeaderWithText) {
   show(kHeaders);
   click(Position{cursor().row, 70});
