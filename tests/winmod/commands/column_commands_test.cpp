@@ -312,6 +312,11 @@ TEST_F(ColumnCommandTest, BreakAndDefineNeedAFittingColumn) {
   command("rbreak after");
   EXPECT_EQ(title(), "BREAK");
   EXPECT_THAT(window_text(), Not(HasSubstr("region")));
+  press(Key::escape);
+  click("units");
+  command("define");
+  EXPECT_EQ(title(), "DEFINITION");
+  EXPECT_THAT(window_text(), HasSubstr("units"));
 }
 
 }  // namespace
