@@ -318,6 +318,21 @@ const std::string kLines = R"(DATA=sales NOCENTER; COLUMN region units; DEFINE r
   BREAK AFTER region / SUMMARIZE;
   COMPUTE AFTER region; LINE 'Total' units.sum 6.; ENDCOMP;)";
 
+TEST_F(LayoutTest, ADoubleClickDefinesWhatIsUnderThePointer) {
+  lay_out(kLines);
+  const Position region = middle_of("region");
+  double_click({region.row + 1, region.column});  // the column area, under no box
+  EXPECT_EQ(title(), "ROPTIONS");
+  press(Key::escape);
+  const Position total = middle_of("Total");
+  double_click({total.row - 1, total.column});  // the break, under no element
+  EXPECT_EQ(title(), "BREAK");
+  press(Key::escape);
+  double_click(middle_of("units"));
+  EXPECT_EQ(title(), "DEFINITION");
+  run([] { EXPECT_TRUE(winmod::repwpk(WindowId::layout_definition)); });
+}
+
 TEST_F(LayoutTest, PropertiesPlaceAnElementAndGiveItAFormat) {
   lay_out(kLines);
   double_click(middle_of("UNITS.SUM"));
