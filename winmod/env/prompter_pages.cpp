@@ -74,18 +74,14 @@ NextWindow getprom(const Opening& opening) {
 
   HostWindow* reused = close_pages(id);
   const NextWindow built = repwget(id, {.reuse = reused});
-  if (!*built && reused) xufrwnd(reused);
+  if (failed(built) && reused) xufrwnd(reused);
   Window& page = *TRY(built);
   page.edit_handler = edit_handler_of(id);
   page.command_handler = cmdprom;
   if (id != prompt_usage) TRY(ask_about(page, column));
   if (!page.buttons.empty()) focus_control(page.buttons.front().control);
 
-  if (reused) {
-    show_once(page);
-  } else {
-    place_at_foot(page);
-  }
+  if (!reused) place_at_foot(page);  // one that is taken over stays where it is
   return &page;
 }
 
