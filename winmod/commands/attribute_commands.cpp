@@ -96,8 +96,9 @@ Status restore_subsets(ReportWindowData& data) {
     Subset& saved = data.saved_subsets[i];
     if (!subset.column) continue;
     const Definition old_column = subset.column;
-    const Definition match =
-        data.undo_columns ? TRY(data.undo_columns.find_matching(old_column)) : Definition{};
+    const Result<Definition> found = data.undo_columns.find_matching(old_column);
+    if (failed(found) && found.status != Status::not_found) return found.status;
+    const Definition match = failed(found) ? Definition{} : *found;
     if (!match) {
       subset = {};
       saved = {};
@@ -119,13 +120,17 @@ Status restore_undo_copies(ReportWindowData& data) {
   return make_undo_copies(data);
 }
 
+/// A column that COMPUTED VAR has half made goes with the columns that the undo copies replace,
+/// and is only taken out by itself when nothing is put back.
 NextWindow cancel_window(Window& window, HandlerContext context) {
-  TRY(remove_new_column());
   Window* next = repwcls(window);
-  if (Window* layout = repwpk(WindowId::layout)) return with_code(layout, Command::none);
-
   ReportWindowData& data = report_data();
-  if (!data.undo_columns) return next;
+  if (Window* layout = repwpk(WindowId::layout); layout || !data.undo_columns) {
+    TRY(remove_new_column());
+    return layout ? with_code(layout, Command::none) : next;
+  }
+  report_block().new_column = {};
+  data.hand_over = {};
   TRY(restore_undo_copies(data));
   repcboxs(report_window().boxes);
   TRY(report(context, false, data));

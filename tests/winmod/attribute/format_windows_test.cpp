@@ -155,5 +155,28 @@ TEST_F(AttributeTest, CancelTakesAHalfMadeComputedColumnOutAgain) {
   EXPECT_FALSE(has_column("share"));
 }
 
+TEST_F(AttributeTest, CancelForgetsTheValuesChosenOfAColumnThatIsGone) {
+  show("DATA=sales NOCENTER; COLUMN region units;");
+  add_computed("units");
+  fill("Variable name", "share");
+  click("Compute...");
+  press(Key::escape);
+  ASSERT_EQ(title(), "COMPUTED VAR");
+  const Definition old_units = column("units");
+  run([&] {
+    Subset* subsets = winmod::report_data().subsets;
+    subsets[0].column = column("share");
+    subsets[1].column = old_units;
+    winmod::report_data().saved_subsets[0] = subsets[0];
+  });
+  press(Key::escape);
+  ASSERT_EQ(title(), "REPORT");
+  const ReportWindowData& data = winmod::report_data();
+  EXPECT_FALSE(data.subsets[0].column);
+  EXPECT_FALSE(data.saved_subsets[0].column);
+  EXPECT_EQ(data.subsets[1].column, column("units"));
+  EXPECT_NE(data.subsets[1].column, old_units);
+}
+
 }  // namespace
 }  // namespace vyx::test
