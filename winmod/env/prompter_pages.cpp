@@ -55,13 +55,11 @@ HostWindow* close_pages(WindowId next) {
   return kept;
 }
 
-/// Puts a new page at the foot of the frame, as wide as its tables say.
+/// Puts a new page at the foot of the frame, as wide as its tables say. A window that does not fit
+/// is moved up into the frame, so a row below it keeps the page at the foot after a resize too.
 void place_at_foot(const Window& page) {
-  const GlobalReportBlock& block = report_block();
-  const WindowInfo frame = wuxwinf(block.frame);
-  const int rows = page.row->rows;
-  const int row = frame.place.last_row() - frame.border - (rows + 2) + 1;
-  wuxmsub(block.frame, page.host, {std::max(row, 1), 1, rows, page.row->columns});
+  constexpr int kBelowAnyFrame = 10000;
+  wuxmsub(report_block().frame, page.host, {kBelowAnyFrame, 1, page.row->rows, page.row->columns});
 }
 
 }  // namespace
