@@ -171,6 +171,17 @@ TEST_F(ColumnCommandTest, AddOpensTheWindowThatChoosesWhatToAdd) {
             "Put the cursor on the column beside which to add, then give the command again.");
 }
 
+TEST_F(ColumnCommandTest, AddToAReportWithoutColumnsOpensTheDataColumns) {
+  show(kGroups);
+  const DefinitionList kept = columns();
+  run([] { winmod::report_data().columns = {}; });
+  click(Position{cursor().row, 70});
+  command("add_left");
+  EXPECT_EQ(title(), "DATA COLUMNS");
+  EXPECT_EQ(winmod::report_window().code, Command::add_right);
+  run([&] { winmod::report_data().columns = kept; });
+}
+
 TEST_F(ColumnCommandTest, ADDINGAddsAHeaderLineToTheColumnUnderTheCursor) {
   show("DATA=sales NOCENTER; COLUMN region units; DEFINE units / 'Units';");
   const int header_row = find("Units").row;
