@@ -111,6 +111,20 @@ TEST_F(ColumnCommandTest, AMoveThatCannotTakeItsColumnOutLeavesTheReportAsItWas)
   EXPECT_EQ(title(), "MESSAGES");
 }
 
+TEST_F(ColumnCommandTest, ASpanningHeaderCanBeNeitherMovedNorDefined) {
+  show("DATA=sales NOCENTER; COLUMN region ('Sold' product units);");
+  click("Sold");
+  command("move right");
+  EXPECT_EQ(title(), "MESSAGES");
+  EXPECT_THAT(window_text(), HasSubstr("A spanning header cannot be moved."));
+  EXPECT_EQ(report_block().pending_moves, nullptr);
+  press(Key::f3);
+  click("Sold");
+  command("define");
+  EXPECT_EQ(message(),
+            "A spanning header has nothing to define. Put the cursor on a column under it.");
+}
+
 TEST_F(ColumnCommandTest, ASpanningHeaderIsMadeOverTheRangeAndTakesTypedText) {
   show("DATA=sales NOCENTER; COLUMN region product units;");
   click("product");
