@@ -42,7 +42,7 @@ ReportBox* box_to_resize(Window& window) {
     show_message(window, Msg::no_column_to_resize);
     return nullptr;
   }
-  // The column under the cursor is marked; when it is not, the user may be surprised.
+  // The user chooses a column by marking it. One that is not marked is resized all the same.
   if (!is_marked_at(*line, box->column)) show_message(window, Msg::no_column_to_resize);
   return box;
 }
