@@ -44,10 +44,9 @@ Window* cancel_list(Window& window) {
   if (id == pick_statistic) {
     return first_open_or({definition, layout_definition, wide_definition}, below);
   }
-  if (Window* page = first_open({prompt_observations, prompt_restart})) {
-    next = repwcls(*page);
-    report_block().observation_limit = kAllObservations;
-  }
+  if (Window* page = first_open({prompt_observations, prompt_restart})) next = repwcls(*page);
+  // The PROMPTER has closed its first page by now; leaving its list leaves the PROMPTER too.
+  if (report_block().prompter) report_block().observation_limit = kAllObservations;
   next->host->no_wait = false;
   return next;
 }

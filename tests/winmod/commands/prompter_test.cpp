@@ -110,6 +110,16 @@ TEST_F(PrompterTest, BackStepsToTheQuestionBeforeAndUndoesTheBreak) {
   EXPECT_THAT(window_text(), HasSubstr("How is region to be used?"));
 }
 
+TEST_F(PrompterTest, LeavingTheListOfColumnsLeavesThePrompterWithAllObservations) {
+  click("100");
+  press(Key::f3);
+  ASSERT_EQ(title(), "DATA COLUMNS");
+  EXPECT_EQ(winmod::prompter_page(), nullptr);
+  press(Key::escape);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(report_block().observation_limit, -1);
+}
+
 TEST_F(PrompterTest, CancelLeavesForTheReportWithAllObservations) {
   click("100");
   choose({"product"});
