@@ -169,7 +169,9 @@ NextWindow getfocu(const Opening&) {
     return &explore;
   }
   TRY(poke_edit(explore, Command::redraw));
-  if (!open) place_dialog(explore);
+  if (open) return &explore;
+  if (state.level_count > 0) focus_control(state.list_boxes[0]);  // where the choosing is done
+  place_dialog(explore);
   return &explore;
 }
 
