@@ -178,6 +178,22 @@ TEST_F(PrompterTest, AnAnswerThatDoesNotFitKeepsThePage) {
   EXPECT_EQ(must(column("units").width()), 12);
 }
 
+TEST_F(PrompterTest, AQuestionMarkForTheFormatOffersTheListOfFormats) {
+  choose({"units"});
+  press(Key::f3);
+  press(Key::f3);
+  fill("Format", "?");
+  press(Key::f3);
+  ASSERT_EQ(title(), "FORMATS");
+  EXPECT_EQ(must(column("units").format()), "");
+  click("COMMA");
+  press(Key::f3);
+  EXPECT_THAT(window_text(), HasSubstr("How is units to look?"));
+  EXPECT_THAT(window_text(), HasSubstr("Format     COMMA"));
+  press(Key::f3);
+  EXPECT_THAT(std::string{must(column("units").format())}, testing::StartsWith("COMMA"));
+}
+
 TEST_F(PrompterTest, APageThatAsksAboutAColumnGivesWayToTheLastWhenNoneIsWalked) {
   press(Key::escape);
   for (const WindowId id : {WindowId::prompt_statistic, WindowId::prompt_format,
