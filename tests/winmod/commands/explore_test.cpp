@@ -1,5 +1,7 @@
 // EXPLORE: the report narrowed to chosen values, its levels rotated, a level contracted, and
 // CANCEL back to where EXPLORE was opened.
+#include "host/screen/task_extensions.h"
+#include "hostif/services/forms.h"
 #include "tests/winmod/commands/display_fixture.h"
 #include "winmod/env/manager.h"
 
@@ -138,6 +140,33 @@ TEST_F(ExploreTest, CancelForgetsTheSubsetOfAColumnThatIsGone) {
   EXPECT_THAT(subsets(), ElementsAre());
   EXPECT_FALSE(winmod::report_data().saved_subsets[1].column);
   EXPECT_THAT(column_names(), ElementsAre("region", "units"));
+}
+
+TEST_F(ExploreTest, ATraceOfTheDisplayTellsTheLevelsTheirValuesAndTheChoices) {
+  static TraceExit* trace = nullptr;
+  static Window* traced = nullptr;
+  static std::vector<std::string> lines;
+  run([this] {
+    session.part<host::TaskExtensions>().display_context =
+        reinterpret_cast<DisplayContext*>(&traced);
+    session.provide(
+        bdvext2, [](DisplayContext*, TraceMode mode, HostWindow*, TraceExit* exit, Window* window) {
+          if (mode == TraceMode::add) std::tie(trace, traced) = std::pair{exit, window};
+        });
+  });
+  command("explore");
+  click("Nuts");
+  ASSERT_NE(trace, nullptr);
+  run([] {
+    trace(
+        traced->host, [](std::string_view line) { lines.emplace_back(line); }, traced);
+  });
+  EXPECT_THAT(lines,
+              ElementsAre("FOCUS START  2 boxes", "title region - nlev 3", "title product - nlev 3",
+                          "List box contents:", "All values", "East", "West", "All values", "Bolts",
+                          "Nuts", "********* SELECTED LISTS ***********", "Box 1", " 1", "Box 2",
+                          " 1", " 3", "FOCUS END"));
+  run([this] { session.part<host::TaskExtensions>().display_context = nullptr; });
 }
 
 class LongHeaderTest : public ExploreTest {
