@@ -57,6 +57,13 @@ TEST_F(AttributeTest, FormatsRefusesASizeOutOfRange) {
   EXPECT_THAT(window_text(), ContainsRegex("Width +33_"));
   EXPECT_EQ(must(column("units").format()), "COMMA6.");
 
+  // CANCEL leaves the format as it was.
+  press(Key::escape);
+  ASSERT_EQ(title(), "DEFINITION");
+  EXPECT_THAT(window_text(), ContainsRegex(R"(Format +COMMA6\._)"));
+  fill("Format", "?");
+  press(Key::enter);
+
   // The plain format is a width and decimals alone.
   fill("Width", "7");
   fill("Decimal places", "1");
