@@ -183,7 +183,10 @@ NextWindow print_report(Window& window) {
 
 NextWindow end_print(Window& window) {
   PageState* state = data_of<ReportWindowData>(window).page_state;
-  if (!state || !state->print_file) return &window;
+  if (!state || !state->print_file) {
+    flash_message(window, Msg::no_print_file_open);
+    return &window;
+  }
   if (const Status ended = fyppute(state->print_file); failed(ended)) log_notice(ended);
   if (const Status closed = fypclos(std::exchange(state->print_file, nullptr)); failed(closed)) {
     log_notice(closed);

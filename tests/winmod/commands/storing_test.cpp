@@ -377,6 +377,8 @@ TEST_F(StoringTest, FileAndFormSayWhereAndHowPagesArePrinted) {
   command("print page");
   command("print page");
   EXPECT_EQ(directory.read("pages.txt"), pages[0] + "\f" + pages[0]);
+  command("endprint");
+  EXPECT_THAT(message(), HasSubstr("each PRINT completes its file"));
 
   command("form sideways");
   EXPECT_THAT(read_messages(), HasSubstr("FORM takes APPEND"));
