@@ -82,7 +82,26 @@ TEST_F(BreakWindowTest, ABreakOfTheWholeReportNamesNoColumn) {
   EXPECT_TRUE(first_break_line().is_this_rbreak(Location::before));
 }
 
+TEST_F(BreakWindowTest, TheBreakChosenInTheLayoutGoesWhenItIsEmptied) {
+  show(
+      "DATA=sales NOCENTER; COLUMN region units; DEFINE region / GROUP;"
+      "BREAK BEFORE region / SKIP; BREAK AFTER region / UL;");
+  command("LAYOUT");
+  const Position options = find("Options: Skip a line");
+  double_click({options.row + 1, options.column});  // the break, under no element
+  ASSERT_EQ(title(), "BREAK");
+  EXPECT_THAT(window_text(), HasSubstr("Break before each region"));
+  EXPECT_THAT(window_text(), HasSubstr("[x] Skip a line"));
+  click("Skip a line");
+  press(Key::f3);
+  ASSERT_EQ(title(), "REPORT LAYOUT");
+  EXPECT_THAT(window_text(), Not(HasSubstr("Break before region")));
+  EXPECT_THAT(window_text(), HasSubstr("Break after region"));
+  EXPECT_EQ(break_lines(), 1);
+}
+
 struct EmptiedBreak {
+  const char* name;
   std::string statements;
   std::vector<std::string_view> clicks;
   int break_lines;
@@ -93,7 +112,7 @@ class EmptiedBreakTest : public BreakWindowTest,
                          public testing::WithParamInterface<EmptiedBreak> {};
 
 TEST_P(EmptiedBreakTest, ABreakLeftWithNothingToDoIsRemovedUnlessItHasABlock) {
-  const auto& [statements, clicks, expected, kept_options] = GetParam();
+  const auto& [_, statements, clicks, expected, kept_options] = GetParam();
   open_break(statements, WindowId::break_after, "region");
   for (const std::string_view text : clicks) click(text);
   press(Key::f3);
@@ -105,15 +124,18 @@ TEST_P(EmptiedBreakTest, ABreakLeftWithNothingToDoIsRemovedUnlessItHasABlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, EmptiedBreakTest,
-    testing::Values(EmptiedBreak{"BREAK AFTER region / SUMMARIZE SUPPRESS;", {"Summarize"}, 0, ""},
-                    EmptiedBreak{
-                        "BREAK AFTER region / OL SUPPRESS; COMPUTE AFTER region; LINE 'Region end';"
-                        " ENDCOMP;",
-                        {"Overline"},
-                        1,
-                        "SUPPRESS "},
-                    EmptiedBreak{"", {}, 0, ""},
-                    EmptiedBreak{"", {"Summarize", "Suppress"}, 1, "SUMMARIZE SUPPRESS "}));
+    testing::Values(
+        EmptiedBreak{
+            "SuppressedSummary", "BREAK AFTER region / SUMMARIZE SUPPRESS;", {"Summarize"}, 0, ""},
+        EmptiedBreak{"WithBlock",
+                     "BREAK AFTER region / OL SUPPRESS; COMPUTE AFTER region; LINE 'Region end';"
+                     " ENDCOMP;",
+                     {"Overline"},
+                     1,
+                     "SUPPRESS "},
+        EmptiedBreak{"NewAndEmpty", "", {}, 0, ""},
+        EmptiedBreak{"NewWithSummary", "", {"Summarize", "Suppress"}, 1, "SUMMARIZE SUPPRESS "}),
+    [](const testing::TestParamInfo<EmptiedBreak>& param) { return param.param.name; });
 
 TEST_F(BreakWindowTest, CancelLeavesTheBreakAsItWas) {
   open_break("BREAK AFTER region / OL SUMMARIZE;", WindowId::break_after, "region");

@@ -100,8 +100,9 @@ TEST_F(StorageTest, AWrongOrMissingNameKeepsTheWindowOpenWithWhatWasTyped) {
   EXPECT_TRUE(winmod::report_data().request.library.empty());
 }
 
-TEST_F(StorageTest, LoadReportOffersTheUsersOwnLibraryWhenNoneIsKnown) {
+TEST_F(StorageTest, LoadReportOffersTheUsersOwnLibraryWhenTheKnownOneIsNotAssigned) {
   show("DATA=sales NOCENTER;");
+  run([] { winmod::report_data().request.library = LibraryName("NOSUCH"); });
   open(WindowId::load_report);
   EXPECT_EQ(title(), "LOAD REPORT");
   EXPECT_THAT(window_text(), HasSubstr("*VYXUSER"));
