@@ -1,5 +1,6 @@
 // SAVE DEFINITION and LOAD REPORT: naming, storing, choosing and loading a stored report.
 #include "hostif/services/catalogs.h"
+#include "tests/support/replace_service.h"
 #include "tests/winmod/commands/display_fixture.h"
 #include "winmod/commands/state_stack.h"
 #include "winmod/env/manager.h"
@@ -98,6 +99,19 @@ TEST_F(StorageTest, AWrongOrMissingNameKeepsTheWindowOpenWithWhatWasTyped) {
   press(Key::escape);
   EXPECT_EQ(title(), "REPORT");
   EXPECT_TRUE(winmod::report_data().request.library.empty());
+}
+
+Status refuse_to_write(CatalogMember*, std::string_view, RecordKind) { return Status::no_memory; }
+
+TEST_F(StorageTest, AStoreThatFailsKeepsTheWindowOpenWithTheNames) {
+  show("DATA=sales NOCENTER; COLUMN region units;");
+  replace_service(xlmwrit, refuse_to_write);
+  save_as("work", "reports", "first");
+  ASSERT_EQ(title(), "MESSAGES");
+  EXPECT_THAT(window_text(), HasSubstr("not enough memory"));
+  press(Key::f3);
+  EXPECT_EQ(title(), "SAVE DEFINITION");
+  EXPECT_THAT(window_text(), HasSubstr("Report name     first___"));
 }
 
 TEST_F(StorageTest, LoadReportOffersTheUsersOwnLibraryWhenTheKnownOneIsNotAssigned) {
