@@ -43,14 +43,19 @@ NextWindow update_report(Window* next, Command code, HandlerContext context) {
   return next;
 }
 
+bool adds_column(WindowId id) {
+  return id == WindowId::computed_var || id == WindowId::layout_computed_var;
+}
+
 NextWindow end_window(Window& window, HandlerContext context) {
   const WindowId id = window.id;
   Window* next = repwcls(window);
+  if (!adds_column(id)) report_block().new_column = {};
   if (id == WindowId::layout_definition) {
     Window* layout = repwpk(WindowId::layout);
     return with_code(layout ? layout : &report_window(), Command::none);
   }
-  if (id == WindowId::computed_var || id == WindowId::layout_computed_var) return next;
+  if (adds_column(id)) return next;
   return update_report(next, Command::end, context);
 }
 
@@ -80,10 +85,14 @@ NextWindow open_compute_editor(Window& window) {
       return open_compute_window(WindowId::compute_after, window, break_owner(window));
     case WindowId::break_before:
       return open_compute_window(WindowId::compute_before, window, break_owner(window));
-    case WindowId::layout_definition:
-      if (const LayoutView* view = layout_view()) {
-        report_block().new_column = view->selected_column();
-      }
+    case WindowId::layout_definition: {
+      const LayoutView* view = layout_view();
+      report_block().new_column = view ? view->selected_column() : Definition{};
+      return open_compute_window(WindowId::compute_column, window);
+    }
+    case WindowId::definition:
+      // The block is that of the column under the cursor, and not of one that was new before.
+      report_block().new_column = {};
       return open_compute_window(WindowId::compute_column, window);
     default: return open_compute_window(WindowId::compute_column, window);
   }
@@ -121,12 +130,15 @@ Status restore_undo_copies(ReportWindowData& data) {
 }
 
 /// A column that COMPUTED VAR has half made goes with the columns that the undo copies replace,
-/// and is only taken out by itself when nothing is put back.
+/// and is only taken out by itself when nothing is put back. For the other windows the new column
+/// item only named the column whose block was edited.
 NextWindow cancel_window(Window& window, HandlerContext context) {
+  const bool was_adding = adds_column(window.id);
   Window* next = repwcls(window);
   ReportWindowData& data = report_data();
   if (Window* layout = repwpk(WindowId::layout); layout || !data.undo_columns) {
-    TRY(remove_new_column());
+    if (was_adding) TRY(remove_new_column());
+    report_block().new_column = {};
     return layout ? with_code(layout, Command::none) : next;
   }
   report_block().new_column = {};

@@ -172,6 +172,22 @@ TEST_F(AttributeTest, ComputeOpensTheBlockOfTheColumn) {
   EXPECT_THAT(window_text(), HasSubstr("ratio = units.sum / 2;"));
 }
 
+TEST_F(AttributeTest, CancelAfterTheBlockOfALayoutsColumnKeepsTheColumn) {
+  show("DATA=sales NOCENTER; COLUMN region units;");
+  command("layout");
+  ASSERT_EQ(title(), "REPORT LAYOUT");
+  double_click("units");
+  ASSERT_EQ(title(), "DEFINITION");
+  click("Compute...");
+  ASSERT_EQ(title(), "COMPUTE");
+  press(Key::escape);
+  ASSERT_EQ(title(), "DEFINITION");
+  press(Key::escape);
+  EXPECT_EQ(title(), "REPORT LAYOUT");
+  EXPECT_TRUE(has_column("units"));
+  EXPECT_FALSE(report_block().new_column);
+}
+
 TEST_F(AttributeTest, TheCorrectedApplyStillRunsTheReport) {
   // The first END stores the statistic but fails on the width, so only the second can run.
   show("DATA=sales NOCENTER; COLUMN region units; DEFINE region / GROUP;");
