@@ -2,6 +2,7 @@
 #include "hostif/model/list.h"
 
 #include "classlib/builders.h"
+#include "classlib/frame/list_support.h"
 #include "classlib/frame/stream_records.h"
 #include "hostif/class_builder.h"
 
@@ -160,8 +161,7 @@ Status restore(Call<ListData> call) {
 
 Status destroy(Call<ListData> call) {
   TRY(call.self.cached.destroy());
-  ignore(call.call_parent());
-  return Status::ok;
+  return delete_list(call);
 }
 
 constexpr auto kList = describe<ListData>(
@@ -172,7 +172,8 @@ constexpr auto kList = describe<ListData>(
             method<unlist>(Method::unlist),
             method<new_reverse_iterator>(Method::new_reverse_iterator),
             method<remove_at>(Method::remove_at), method<remove_all>(Method::remove_all),
-            method<persist>(Method::persist_yourself), method<restore>(Method::restore_yourself), method<destroy>(Method::delete_)),
+            method<persist>(Method::persist_yourself), method<restore>(Method::restore_yourself),
+            method<destroy>(Method::delete_)),
     attributes(field(Attr::current, &ListData::remembered)));
 
 }  // namespace

@@ -15,7 +15,8 @@ class Streams : public DocumentTest {
  protected:
   HeaderList headers(std::initializer_list<const char*> texts) {
     const auto list = must(manager().make<HeaderList>());
-    for (const char* text : texts) must(list.add(must(manager().make<Header>(named(Attr::text, text)))));
+    for (const char* text : texts)
+      must(list.add(must(manager().make<Header>(named(Attr::text, text)))));
     return list;
   }
 
@@ -44,12 +45,23 @@ TEST_F(Streams, ValuesAreAlignedToTheirSizeAndAFaultyWriteLeavesNothing) {
 
 TEST_F(Streams, AListComesBackWithItsItemsInOrder) {
   must(EXPORTED(docstob)(stream, headers({"Units", "sold", "Units"}), document, nullptr));
-  for (const HeaderList list : {must(restored<HeaderList>()), must(read_back(document)).as<HeaderList>()}) {
+  for (const HeaderList list :
+       {must(restored<HeaderList>()), must(read_back(document)).as<HeaderList>()}) {
     EXPECT_THAT(texts_of(list), ElementsAre("Units", "sold", "Units"));
     EXPECT_EQ(must(list.current()), 3);
   }
   expect_every_cut_to_fail();
   fail_each_allocation([&] { return TRY(restored<HeaderList>()).destroy_with_items(); });
+}
+
+TEST_F(Streams, AListHeldAsAnItemGoesWithItsItemsWhenTheStreamIsDamaged) {
+  const auto outer = must(manager().make<List<Object>>());
+  must(outer.add(headers({"Units", "sold"})));
+  must(outer.add(headers({"Revenue"})));
+  must(EXPORTED(docstob)(stream, outer, document, nullptr));
+  const auto back = must(restored<List<Object>>());
+  EXPECT_THAT(texts_of(must(back.item_at(2)).as<HeaderList>()), ElementsAre("Revenue"));
+  expect_every_cut_to_fail();
 }
 
 TEST_F(Streams, AnObjectIsItsClassAndThenItsOwnRecord) {
@@ -71,11 +83,10 @@ TEST_F(Streams, ANullObjectIsAnEndMarker) {
 
 TEST_F(Streams, ADamagedObjectIsRefused) {
   const std::string too_long(33, 'A');
-  for (const auto& values : {inserts(142, "REP2", 138, "HEADER", 2, 0),
-                             inserts(143, "REP2", 139, "HEADER", 2, 0),
-                             inserts(143, too_long, 138, "HEADER", 2, 0),
-                             inserts(143, "REP2", 138, "NOSUCH", 2, 0),
-                             inserts(143, "REP2", 138, "HEADER", 2, 99)}) {
+  for (const auto& values :
+       {inserts(142, "REP2", 138, "HEADER", 2, 0), inserts(143, "REP2", 139, "HEADER", 2, 0),
+        inserts(143, too_long, 138, "HEADER", 2, 0), inserts(143, "REP2", 138, "NOSUCH", 2, 0),
+        inserts(143, "REP2", 138, "HEADER", 2, 99)}) {
     stream = must(yemodoc())->root;
     yemstxt(stream->document, "x");
     must(xyswrit(stream, "s*c s*c li", values));
