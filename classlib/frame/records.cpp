@@ -181,7 +181,8 @@ Result<std::int64_t> rdsrclen(Object owner, CatalogMember* member) {
   std::array<char, sizeof(std::int64_t)> record{};
   const Result<int> length = readrec(owner, member, record);
   if (TRY(length) == 0) return length.status;
-  // Any other count than a portable one of two bytes is the machine's own of eight.
+  // A count is a portable one of two bytes or the machine's own of eight, and nothing else.
+  if (*length != 2 && *length != std::ssize(record)) return Status::record_damaged;
   const std::int64_t count =
       *length == 2 ? wzrtint({record.data(), 2}) : std::bit_cast<std::int64_t>(record);
   if (count < 0 || count > kLongestText) return Status::record_damaged;

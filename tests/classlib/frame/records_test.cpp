@@ -27,7 +27,8 @@ class Records : public HostTest {
 
   OpenMember member_of(const Texts& records) {
     return reopened_after([&](CatalogMember* member) {
-      for (const std::string& record : records) must(writerec(source, member, record, RecordKind::text));
+      for (const std::string& record : records)
+        must(writerec(source, member, record, RecordKind::text));
     });
   }
 
@@ -100,7 +101,8 @@ TEST_F(Records, AReaderStopsAtTheFirstFieldThatIsNotThere) {
 }
 
 TEST_F(Records, SourceLinesComeBackAndTheRecordAfterThemIsNext) {
-  for (const std::string& line : {"x = 1;"s, ""s, std::string(700, 'y')}) must(addsrc(source, line));
+  for (const std::string& line : {"x = 1;"s, ""s, std::string(700, 'y')})
+    must(addsrc(source, line));
   const Texts stored = lines();
   const OpenMember member = reopened_after([&](CatalogMember* writing) {
     must(storesrc(source, source, writing, scratch));
@@ -128,6 +130,7 @@ TEST_F(Records, SourceCountsAreCheckedAgainstTheirRecords) {
       {{"\0\4"s, "abc"}, Status::record_damaged, {}},
       {{"\xFF\xFE"s}, Status::record_damaged, {}},
       {{native(std::int64_t{1} << 40), "a"}, Status::record_damaged, {}},
+      {{"\1"s, "a"}, Status::record_damaged, {}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(&each - cases);
