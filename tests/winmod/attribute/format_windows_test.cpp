@@ -146,6 +146,21 @@ TEST_F(AttributeTest, ComputedVarShowsTheNameAsTheRulesLeaveIt) {
   EXPECT_THAT(window_text(), ContainsRegex("region +units +unit\n"));
 }
 
+TEST_F(AttributeTest, ComputedVarTakesOutAColumnThatTheReportCannotHave) {
+  show("DATA=sales NOCENTER; COLUMN region units product;");
+  const std::string before = window_text();
+  const int columns = must(winmod::report_data().columns.num_items());
+  add_computed("units");
+  fill("Variable name", "product");
+  press(Key::f3);
+  ASSERT_EQ(title(), "MESSAGES");
+  EXPECT_THAT(window_text(), HasSubstr("in another way too; a variable has"));
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(window_text(), before);
+  EXPECT_EQ(must(winmod::report_data().columns.num_items()), columns);
+}
+
 TEST_F(AttributeTest, CancelTakesAHalfMadeComputedColumnOutAgain) {
   show("DATA=sales NOCENTER; COLUMN region units;");
   const std::string before = window_text();
