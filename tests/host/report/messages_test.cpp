@@ -17,5 +17,19 @@ TEST_F(MessageLine, QueuedMessagesComeOutInOrder) {
   EXPECT_EQ(report.pending_message_count, 0);
 }
 
+TEST_F(MessageLine, MessagesQueuedBeforeAReportIsReadyComeOutWithIt) {
+  block.prepared = nullptr;
+  block.message_line = "while the profile loads";
+  repmsgq(nullptr);
+  ReportWindowData next;
+  must(repstin(next));
+  block.prepared = &next;
+  EXPECT_EQ(next.pending_message_count, 1);
+  repmsgd(nullptr);
+  EXPECT_EQ(take_log(), "while the profile loads\n");
+  block.prepared = &report;
+  repstde(next);
+}
+
 }  // namespace
 }  // namespace vyx::test
