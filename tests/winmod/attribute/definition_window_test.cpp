@@ -114,6 +114,8 @@ const Refusal kRefusals[] = {
     {"spacing beyond the line", "", "units", "Spacing", "95", "The spacing of units must be"},
     {"data type of a variable", "", "units", "Data type", "CHARACTER", "units is NUMERIC",
      "Data type +NUMERIC_"},
+    {"usage of a break's column", "DEFINE region / GROUP; BREAK AFTER region / SUMMARIZE;",
+     "region", "", "DISPLAY", "A break needs a GROUP or ORDER column."},
     {"usage of a computed column", "", "ratio", "", "DISPLAY", "A COMPUTED column cannot be given"},
 };
 
