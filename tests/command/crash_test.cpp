@@ -1,0 +1,248 @@
+// The files of a report survive the program: killed while it stores a report and writes a data
+// set, or storing into one catalog beside another program, it leaves each file old or new, whole.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "host/kernel/images.h"
+#include "tests/support/host_fixture.h"
+
+namespace vyx::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using testing::AnyOf;
+using testing::Eq;
+using testing::HasSubstr;
+
+/// How many times a harness goes round: a few by default, more when VYX_CRASH_ROUNDS asks.
+int rounds(int fallback) {
+  const char* asked = std::getenv("VYX_CRASH_ROUNDS");
+  return asked ? std::max(1, std::atoi(asked)) : fallback;
+}
+
+/// The vyx command, started in a directory on a statements file, with its pages and log in files.
+class Program {
+ public:
+  Program(const std::filesystem::path& directory, const std::string& statements,
+          const std::string& log = "log") {
+    pid_ = fork();
+    if (pid_ != 0) return;
+    // Only calls that are safe after a fork, up to the exec.
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    const int pages = open("pages", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int nothing = open("/dev/null", O_RDONLY);
+    if (pages < 0 || errors < 0 || nothing < 0) _exit(127);
+    dup2(nothing, 0);
+    dup2(pages, 1);
+    dup2(errors, 2);
+    setenv("XDG_DATA_HOME", directory.c_str(), 1);
+    execl(program_.c_str(), "vyx", statements.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Program(const Program&) = delete;
+  ~Program() {
+    if (pid_ > 0) kill();
+  }
+
+  void kill() {
+    ::kill(pid_, SIGKILL);
+    wait();
+  }
+
+  /// Waits for the end, and answers the exit status, or -1 for a program that died of a signal.
+  int wait() {
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  std::string program_ = host::installation_directory() / "bin" / "vyx";
+  pid_t pid_ = -1;
+};
+
+/// Runs the program to its end, and answers its exit status.
+int run(const ScratchDirectory& directory, const std::string& statements,
+        const std::string& log = "log") {
+  return Program{directory.path(), statements, log}.wait();
+}
+
+/// The statements that list a stored report to the log.
+std::string listing(const std::string& entry) {
+  return fmt::format("REPORT DATA=tiny REPORT=work.{} LIST NOEXEC;\n", entry);
+}
+
+// Two versions of one report: each stores itself and writes its rows to a data set.
+std::string version(char name) {
+  const std::string where = name == 'A' ? "" : "(WHERE=(amount > 500000))";
+  return fmt::format(
+      "REPORT DATA=big{} OUT=work.result OUTREPT=work.reports.big;\n"
+      "  COLUMN grp item amount;\n"
+      "  DEFINE grp / ORDER 'Group {}';\n"
+      "  DEFINE item / DISPLAY;\n",
+      where, name);
+}
+
+std::string generated_data(int rows) {
+  std::mt19937 random{7};
+  std::string csv = "grp,item,amount\n";
+  for (int row = 0; row < rows; ++row)
+    csv += fmt::format("g{},i{},{}\n", row % 40, row, random() % 1'000'000);
+  return csv;
+}
+
+/// What a version leaves behind when it runs to its end: the data set and the stored report.
+struct Outcome {
+  std::string data_set, stored;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* stream) {
+  *stream << outcome.data_set.size() << " bytes of data set and the stored report\n"
+          << outcome.stored;
+}
+
+class Crash : public testing::Test {
+ protected:
+  Crash() {
+    const std::string tiny = "grp,item,amount\ng0,i0,1\n";
+    for (const ScratchDirectory* place : {&directory, &reference}) {
+      place->write("big.csv", generated_data(30'000));
+      place->write("tiny.csv", tiny);
+      place->write("A.rep", version('A'));
+      place->write("B.rep", version('B'));
+      place->write("list.rep", listing("reports.big"));
+    }
+  }
+
+  /// The data set and the listing of the stored report, as the directory holds them now.
+  static Outcome outcome(const ScratchDirectory& place) {
+    Outcome found;
+    if (std::filesystem::exists(place.path() / "result.csv"))
+      found.data_set = place.read("result.csv");
+    EXPECT_EQ(run(place, "list.rep", "listed"), 0) << place.read("listed");
+    found.stored = place.read("listed");
+    return found;
+  }
+
+  ScratchDirectory directory, reference;
+};
+
+TEST_F(Crash, KilledWhileStoringAndWritingLeavesTheOldFilesOrTheNew) {
+  // The outcome of each version run to its end, and how long such a run takes.
+  Outcome whole[2];
+  Clock::duration longest{};
+  for (const char name : {'A', 'B'}) {
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(run(reference, std::string{name} + ".rep"), 0) << reference.read("log");
+    longest = std::max(longest, Clock::now() - start);
+    whole[name - 'A'] = outcome(reference);
+  }
+  ASSERT_NE(whole[0].data_set, whole[1].data_set);
+  ASSERT_NE(whole[0].stored, whole[1].stored);
+  ASSERT_THAT(whole[0].stored, HasSubstr("Group A"));
+
+  ASSERT_EQ(run(directory, "A.rep"), 0) << directory.read("log");
+  Outcome now = whole[0];
+  std::mt19937 random{20261229};
+  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(longest).count();
+  const int kills = rounds(6);
+  for (int round = 0; round < kills; ++round) {
+    const int next = random() % 2;
+    // Half the kills fall in the first tenth of a run, where the report is stored.
+    const auto delay = std::chrono::microseconds{random() % (round % 2 ? span : span / 10 + 1)};
+    SCOPED_TRACE(fmt::format("round {}: version {} killed after {} us", round,
+                             static_cast<char>('A' + next), delay.count()));
+    {
+      Program writing{directory.path(), std::string{static_cast<char>('A' + next)} + ".rep"};
+      std::this_thread::sleep_for(delay);
+      writing.kill();
+    }
+    const Outcome found = outcome(directory);
+    ASSERT_THAT(found, AnyOf(Eq(now), Eq(whole[next])));
+    now = found;
+  }
+
+  // What a killed program leaves behind stands in the way of no later run.
+  ASSERT_EQ(run(directory, "B.rep"), 0) << directory.read("log");
+  EXPECT_EQ(outcome(directory), whole[1]);
+}
+
+/// The statements of one program storing a report under an entry name, with a label of its own.
+std::string storing(const std::string& entry, const std::string& label) {
+  return fmt::format(
+      "REPORT DATA=tiny OUTREPT=work.shared.{} NOEXEC;\n"
+      "  COLUMN grp amount;\n"
+      "  DEFINE grp / GROUP '{}';\n"
+      "  DEFINE amount / SUM;\n",
+      entry, label);
+}
+
+TEST_F(Crash, TwoProgramsStoringIntoOneCatalogLeaveEveryEntryWhole) {
+  // What each label's entry lists as, stored alone.
+  const auto alone = [&](const std::string& label) {
+    reference.write("store.rep", storing("alone", label));
+    EXPECT_EQ(run(reference, "store.rep"), 0) << reference.read("log");
+    reference.write("list.rep", listing("shared.alone"));
+    EXPECT_EQ(run(reference, "list.rep", "listed"), 0);
+    return reference.read("listed");
+  };
+  const auto stored = [&](const std::string& entry) {
+    directory.write("list.rep", listing("shared." + entry));
+    EXPECT_EQ(run(directory, "list.rep", "listed"), 0) << directory.read("listed");
+    return directory.read("listed");
+  };
+
+  for (int round = 0; round < rounds(4); ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    const std::string first = fmt::format("First {}", round);
+    const std::string second = fmt::format("Second {}", round);
+    // Two entries at once, then both programs on the same entry.
+    for (const bool same : {false, true}) {
+      directory.write("first.rep", storing(same ? "same" : "one", first));
+      directory.write("second.rep", storing(same ? "same" : "two", second));
+      int status[2];
+      {
+        Program one{directory.path(), "first.rep", "first.log"};
+        Program two{directory.path(), "second.rep", "second.log"};
+        status[0] = one.wait();
+        status[1] = two.wait();
+      }
+      // A program that could not store says so, and names the catalog.
+      const std::string logs[2] = {directory.read("first.log"), directory.read("second.log")};
+      for (int i : {0, 1}) {
+        ASSERT_THAT(status[i], AnyOf(0, 1)) << logs[i];
+        if (status[i] != 0) {
+          EXPECT_THAT(logs[i], HasSubstr("error:")) << logs[i];
+        }
+      }
+      if (same) {
+        if (status[0] == 0 || status[1] == 0) {
+          EXPECT_THAT(stored("same"), AnyOf(Eq(alone(first)), Eq(alone(second))));
+        }
+      } else {
+        if (status[0] == 0) {
+          EXPECT_EQ(stored("one"), alone(first));
+        }
+        if (status[1] == 0) {
+          EXPECT_EQ(stored("two"), alone(second));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vyx::test
