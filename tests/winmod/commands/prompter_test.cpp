@@ -120,6 +120,16 @@ TEST_F(PrompterTest, LeavingTheListOfColumnsLeavesThePrompterWithAllObservations
   EXPECT_EQ(report_block().observation_limit, -1);
 }
 
+TEST_F(PrompterTest, ApplyShowsTheAnswerInTheReportAndAsksAgain) {
+  choose({"region", "units"});
+  press(Key::f3);
+  fill("Header", "Area");
+  command("refresh");
+  EXPECT_THAT(window_text(), HasSubstr("How is region to look?"));
+  EXPECT_THAT(window_text(), HasSubstr("Header     Area"));
+  EXPECT_THAT(screen(), testing::ContainsRegex("\n  Area +units\n"));
+}
+
 TEST_F(PrompterTest, CancelLeavesForTheReportWithAllObservations) {
   click("100");
   choose({"product"});
