@@ -16,8 +16,9 @@ namespace vyx::winmod {
 namespace {
 
 /// With the REPORT LAYOUT window open, DEFINITION changes the view and not the report: the view
-/// takes the changed column and keeps it selected.
+/// takes the changed column and keeps it selected, and the report waits for the layout's own END.
 NextWindow apply_to_layout(Window& window, HandlerContext context) {
+  report_window().code = Command::none;
   Window* layout = repwpk(WindowId::layout);
   if (!layout) return &window;
   LayoutView& view = data_of<LayoutView>(*layout);
@@ -52,6 +53,7 @@ NextWindow end_window(Window& window, HandlerContext context) {
   Window* next = repwcls(window);
   if (!adds_column(id)) report_block().new_column = {};
   if (id == WindowId::layout_definition) {
+    report_window().code = Command::none;
     Window* layout = repwpk(WindowId::layout);
     return with_code(layout ? layout : &report_window(), Command::none);
   }
