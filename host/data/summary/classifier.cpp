@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
@@ -121,17 +123,43 @@ void Classifier::count_codes(std::span<const Observation> observations,
   }
 }
 
-/// Until an observation falls into it, a bound of its range stands for the value of a class.
+/// Until an observation falls into it, a value of its range stands for the value of a class. A
+/// class that is shown by its value needs one that the format writes as its label; a range that
+/// earlier ranges hide wholly has none, and gives no class.
 void Classifier::preload(Finder& finder) const {
   for (const UserFormat::Range& range : user_format_->ranges()) {
-    ClassValue value{.number = kMissing};
-    if (const auto& bound = range.start ? range.start : range.end) {
-      if (const double* number = std::get_if<double>(&*bound))
-        value.number = *number;
-      else
-        value.text = std::get<std::string>(*bound);
+    const std::string label = label_of(range);
+    // A bound, or failing that a number just inside it or between the two.
+    std::vector<UserFormat::Value> candidates;
+    for (const auto& bound : {range.start, range.end}) {
+      if (bound) candidates.push_back(*bound);
     }
-    finder.merge(label_of(range), value, 0);
+    const auto bound_or = [](const std::optional<UserFormat::Value>& bound, double open) {
+      return bound ? std::get<double>(*bound) : open;
+    };
+    if (numeric_) {
+      constexpr double kInfinity = std::numeric_limits<double>::infinity();
+      const double low = bound_or(range.start, -kInfinity), high = bound_or(range.end, kInfinity);
+      for (const double inside :
+           {std::nextafter(low, high), std::nextafter(high, low), low / 2 + high / 2}) {
+        if (std::isfinite(inside)) candidates.emplace_back(inside);
+      }
+    }
+    const auto as_class = [](const UserFormat::Value& bound) {
+      if (const double* number = std::get_if<double>(&bound)) return ClassValue{.number = *number};
+      return ClassValue{.number = kMissing, .text = std::get<std::string>(bound)};
+    };
+    const auto shown_as_label = [&](const UserFormat::Value& candidate) {
+      const std::vector<const UserFormat::Range*> holding = user_format_->ranges_of(candidate);
+      return !holding.empty() && label_of(*holding.front()) == label;
+    };
+    if (multilabel_) {
+      finder.merge(
+          label, candidates.empty() ? ClassValue{.number = kMissing} : as_class(candidates[0]), 0);
+      continue;
+    }
+    const auto found = std::ranges::find_if(candidates, shown_as_label);
+    if (found != candidates.end()) finder.merge(label, as_class(*found), 0);
   }
 }
 

@@ -57,7 +57,8 @@ TEST_F(Rows, ClassesFollowFormatsAndOrders) {
   directory.write("d.csv", "x,y\n10,1\n9,1\n100,1\n9,1\n,1\n");
   directory.write("formats.csv",
                   "name,start,end,label\nsize,,50,low\nsize,51,500,high\n"
-                  "size,501,,huge\nboth,0,9,one\nboth,0,99,two\nboth,100,100,top\n");
+                  "size,501,,huge\nboth,0,9,one\nboth,0,99,two\nboth,100,100,top\n"
+                  "edge,,10,small\nedge,10,20,mid\nedge,20,,big\n");
   expect_pages(
       {{"NOHEADER; DEFINE x / GROUP;", "\n    9    2\n   10    1\n  100    1\n"},
        {"NOHEADER; DEFINE x / GROUP ORDER=DATA;", "\n   10    1\n    9    2\n  100    1\n"},
@@ -68,6 +69,9 @@ TEST_F(Rows, ClassesFollowFormatsAndOrders) {
         "\n   low    3\n  high    1\n"},
        {"NOHEADER COMPLETEROWS; DEFINE x / GROUP FORMAT=size4. PRELOADFMT ORDER=DATA;",
         "\n   low    3\n  high    1\n  huge    .\n"},
+       // Ranges that share a bound: an empty class still shows its own label.
+       {"NOHEADER COMPLETEROWS; DEFINE x / GROUP FORMAT=edge5. PRELOADFMT;",
+        "\n    big    1\n    mid    .\n  small    3\n"},
        {"NOHEADER; DEFINE x / GROUP FORMAT=both3. MLF; RBREAK AFTER / SUMMARIZE;",
         "\n  one    2\n  top    1\n  two    3\n         4\n"}});
   run("REPORT DATA=d; DEFINE x / GROUP;");
