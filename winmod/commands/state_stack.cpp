@@ -232,6 +232,21 @@ Result<bool> reload(ReportWindowData& report) {
   return true;
 }
 
+void drop_saved_reports(ReportWindowData& report) {
+  GlobalReportBlock& block = report_block();
+  // A template is shared by the reports that were pushed while it was current.
+  Object newer_template = block.output_template;
+  while (SavedReport* saved = block.state_stack) {
+    block.state_stack = saved->below;
+    ignore(saved->break_lines.destroy_with_items());
+    ignore(saved->columns.destroy_with_items());
+    Object old_template = saved->output_template;
+    if (old_template != newer_template) ignore(old_template.destroy());
+    newer_template = saved->output_template;
+    if (report.state_pool) report.state_pool->free(saved);
+  }
+}
+
 Result<bool> load_stored_report(ReportWindowData& report, const EntryName& name) {
   // The lists are made first, since until the report is pushed the block's lists are its own.
   const GlobalReportBlock& block = report_block();

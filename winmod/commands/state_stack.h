@@ -15,6 +15,9 @@ Status saveq(ReportWindowData& report);
 /// Replaces the report by the one pushed last. Answers whether there was one.
 Result<bool> reload(ReportWindowData& report);
 
+/// Lets go of every report that is still pushed, with its lists and its template, when the
+/// windows end before GOBACK has brought them back.
+void drop_saved_reports(ReportWindowData& report);
 /// Pushes the report and loads a stored one in its place; the caller then runs it. Answers whether
 /// it did: otherwise the reason is logged for the MESSAGES window and the report is as it was.
 Result<bool> load_stored_report(ReportWindowData& report, const EntryName& name);

@@ -5,6 +5,7 @@
 
 #include "hostif/services/boxes.h"
 #include "hostif/services/catalogs.h"
+#include "winmod/commands/state_stack.h"
 #include "winmod/env/builders.h"
 #include "winmod/env/dialog.h"
 #include "winmod/env/display_context.h"
@@ -97,6 +98,7 @@ void free_data(Window& window) {
 void close_report(Window& window) {
   if (auto* report = static_cast<ReportWindowData*>(window.data)) {
     delete_undo_copies(*report);
+    drop_saved_reports(*report);
     ignore(std::exchange(report->summary, {}).destroy());
   }
   delete_report_pools(window);

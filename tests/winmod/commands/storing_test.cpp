@@ -283,12 +283,15 @@ TEST_F(StoringTest, ASaveThatCannotOpenItsDataSetLeavesTheNamedOutputForEnd) {
   EXPECT_THAT(directory.read("totals.csv"), EndsWith("E100,100,5050,\n"));
 }
 
-TEST_F(StoringTest, GobackQuitEndsAtOnceWhateverIsStacked) {
+TEST_F(StoringTest, GobackQuitEndsAtOnceWhateverIsStackedAndLetsGoOfIt) {
+  const std::size_t before = live_blocks();
   show(kRunningTotal);
   command("rstore work.reports.plain");
   command("rload work.reports.plain");
+  command("rload work.reports.plain");
   command("goback quit");
   EXPECT_FALSE(is_running());
+  EXPECT_EQ(live_blocks(), before);
 }
 
 TEST_F(StoringTest, SaveWritesEveryRowAndShowsTheSamePageAgain) {
