@@ -205,6 +205,19 @@ TEST_F(AttributeTest, TheCorrectedApplyStillRunsTheReport) {
   EXPECT_THAT(window_text(), ContainsRegex("East +10\n +West +5\n"));
 }
 
+TEST_F(AttributeTest, TheMarkedColourBecomesTheColumns) {
+  show(kUnits);
+  define("Units");
+  click("RED");
+  click("GRAY");
+  EXPECT_THAT(window_text(), HasSubstr("* GRAY"));
+  EXPECT_THAT(window_text(), Not(HasSubstr("* RED")));
+  press(Key::f3);
+  EXPECT_EQ(must(column("units").colour()), Colour::gray);
+  define("Units");
+  EXPECT_THAT(window_text(), HasSubstr("* GRAY"));
+}
+
 TEST_F(AttributeTest, LeavingAnalysisClearsTheStatistic) {
   show(kUnits);
   define("Units");
