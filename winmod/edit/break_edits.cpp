@@ -1,8 +1,6 @@
 // Takes the options, summary and colour of the BREAK window into its break line.
 #include "winmod/edit/break_edits.h"
 
-#include <array>
-
 #include "winmod/env/break_window.h"
 #include "winmod/env/colour_lists.h"
 #include "winmod/env/dialog.h"
@@ -10,10 +8,6 @@
 
 namespace vyx::winmod {
 namespace {
-
-constexpr std::array<Label, kLineOptions> kOptionBoxes = {Label::overline,  Label::double_overline,
-                                                          Label::underline, Label::double_underline,
-                                                          Label::skip_line, Label::new_page};
 
 /// The break line that END is to change. That of a column or of the report is made when it is new.
 Result<BreakLine> break_line_to_change(const Window& window) {
@@ -26,7 +20,7 @@ Result<BreakLine> break_line_to_change(const Window& window) {
 Result<bool> take_options(const Window& window, BreakLine line) {
   bool any = false;
   for (int i = 0; i < kLineOptions; ++i) {
-    const bool on = is_checked(window, kOptionBoxes[i]);
+    const bool on = is_checked(window, kLineOptionBoxes[i]);
     TRY(line.set_option(static_cast<LineOption>(i), on));
     any |= on;
   }

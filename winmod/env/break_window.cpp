@@ -2,8 +2,6 @@
 // the box that REPORT LAYOUT has chosen.
 #include "winmod/env/break_window.h"
 
-#include <array>
-
 #include "winmod/commands/attribute_commands.h"
 #include "winmod/edit/break_edits.h"
 #include "winmod/env/builders.h"
@@ -15,12 +13,7 @@
 #include "winmod/env/messages.h"
 
 namespace vyx::winmod {
-
 namespace {
-
-constexpr std::array<Label, kLineOptions> kOptionBoxes = {Label::overline,  Label::double_overline,
-                                                          Label::underline, Label::double_underline,
-                                                          Label::skip_line, Label::new_page};
 
 /// The break line of a column, or of the report when the column is null; null when there is none.
 Result<BreakLine> existing_break_line(Definition owner, Location location) {
@@ -52,7 +45,7 @@ Result<Colour> colour_to_mark(BreakLine line, Definition owner) {
 
 Status show_options(const Window& window, BreakLine line) {
   for (int i = 0; i < kLineOptions; ++i) {
-    set_checked(window, kOptionBoxes[i], TRY(line.get_option(static_cast<LineOption>(i))));
+    set_checked(window, kLineOptionBoxes[i], TRY(line.get_option(static_cast<LineOption>(i))));
   }
   set_checked(window, Label::summarize, TRY(line.summarize()));
   set_checked(window, Label::suppress, TRY(line.suppress()));

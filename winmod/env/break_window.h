@@ -1,6 +1,8 @@
 // The BREAK window, in which a break line's options, summary and colour are set.
 #pragma once
 
+#include <array>
+
 #include "hostif/report_blocks.h"
 #include "hostif/window.h"
 
@@ -12,6 +14,11 @@ namespace vyx::winmod {
 struct BreakWindowData {
   Definition owner;
 };
+
+/// The check boxes of the line options, in the order of the options.
+inline constexpr std::array<Label, kLineOptions> kLineOptionBoxes = {
+    Label::overline,         Label::double_overline, Label::underline,
+    Label::double_underline, Label::skip_line,       Label::new_page};
 
 /// The location of the break lines that a BREAK or COMPUTE window of that id works on.
 constexpr Location location_of(WindowId id) {
