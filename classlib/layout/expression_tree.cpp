@@ -98,12 +98,13 @@ Status init(Call<TreeData> call) {
   return Status::ok;
 }
 
+/// Deleting a tree sends this, so it reads the stacks by position: an iterator would take a pool
+/// block, and a tree that could not be deleted for want of memory would keep all of its nodes.
 Status clear(Call<TreeData> call) {
   std::unordered_set<const TreeNode*> on_paths;
-  TRY(for_each(call.at<StackList>(0), [&](Stack stack) {
+  for (const Stack stack : TRY(call.at<StackList>(0).items())) {
     for (const TreeNode* node : TRY(stack.path())) on_paths.insert(node);
-    return Status::ok;
-  }));
+  }
   free_nodes_if(call.pool(), call.self, [&](TreeNode* node) { return on_paths.contains(node); });
   free_cells(call.pool(), call.self.open_lists);
   return init(call);

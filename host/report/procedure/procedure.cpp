@@ -100,8 +100,18 @@ class Procedure {
       TRY(populate_columns(report_, block_.data_set));
     }
     if (parsed_.defines) TRY(report_.columns.merge(parsed_.defines));
-    TRY(report_.break_lines.consolidate(parsed_.break_lines));
-    return parsed_.break_lines.remove_all();
+    return take_break_lines();
+  }
+
+  /// Moves the parsed break lines into the report's list. When that stops part way, the lines that
+  /// went over leave the parsed list, so that each is deleted once.
+  Status take_break_lines() {
+    const Status moved = report_.break_lines.consolidate(parsed_.break_lines);
+    if (!failed(moved)) return parsed_.break_lines.remove_all();
+    for (const BreakLine line : TRY(parsed_.break_lines.items())) {
+      if (TRY(report_.break_lines.index_of(line)) > 0) TRY(parsed_.break_lines.remove_item(line));
+    }
+    return moved;
   }
 
   Status open_output() {

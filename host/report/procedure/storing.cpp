@@ -36,9 +36,14 @@ Status list_losses(const ReportWindowData& report, std::vector<std::string_view>
 
 }  // namespace
 
+/// A loaded report brings a template of its own. Here nothing else holds the one it replaces (the
+/// windows keep theirs in the state they can go back to), so that one goes.
 Status load_report(ReportWindowData& report, const StoreRequest& name) {
   report.request = name;
-  return TRY(report.columns.load(&report)) ? Status::already_reported : Status::ok;
+  const Object replaced = report_block().output_template;
+  const Result<bool> unreadable = report.columns.load(&report);
+  if (report_block().output_template != replaced) ignore(replaced.destroy());
+  return TRY(unreadable) ? Status::already_reported : Status::ok;
 }
 
 Status check_catalog(const StoreRequest& name) {
