@@ -76,15 +76,16 @@ void describe(CLI::App& app, CommandLine& line) {
       "Exit status: 0 done, 1 an error was logged, 2 a bad command line.");
 }
 
-/// Gives each NAME=VALUE to `assign`, and says which one it refuses.
-template <class Assign>
-bool assign_all(std::string_view flag, const std::vector<std::string>& assignments, Assign assign) {
+/// Gives each NAME=VALUE to `assign`, says which one it refuses, and lets `explain` say why.
+template <class Assign, class Explain>
+bool assign_all(std::string_view flag, const std::vector<std::string>& assignments, Assign assign,
+                Explain explain) {
   for (const std::string_view text : assignments) {
     const std::size_t equals = text.find('=');
     const Status status = assign(text.substr(0, equals), text.substr(equals + 1));
     if (!failed(status)) continue;
     log_error(fmt::format("{} {} cannot be used.", flag, text));
-    xprrlog(nullptr, status);
+    explain(text.substr(0, equals), status);
     return false;
   }
   return true;
@@ -97,11 +98,17 @@ bool set_up(Session& host, const CommandLine& line) {
   if (const auto home = std::filesystem::path{line.file}.parent_path(); !home.empty()) {
     ignore(libraries.assign(kWorkLibrary.view(), home));
   }
-  return assign_all("--lib", line.libraries,
-                    [&](auto name, auto directory) { return libraries.assign(name, directory); }) &&
-         assign_all("--option", line.options, [&](auto name, auto value) {
-           return host.part<Options>().set_from_text(name, value);
-         });
+  const auto say_why = [](std::string_view, Status status) { xprrlog(nullptr, status); };
+  return assign_all(
+             "--lib", line.libraries,
+             [&](auto name, auto directory) { return libraries.assign(name, directory); },
+             say_why) &&
+         assign_all(
+             "--option", line.options,
+             [&](auto name, auto value) { return host.part<Options>().set_from_text(name, value); },
+             [&](std::string_view name, Status) {
+               session().part<Log>().write(Severity::note, host.part<Options>().takes(name));
+             });
 }
 
 std::optional<std::string> read_statements(const std::string& name) {

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "host/kernel/services.h"
 #include "host/kernel/session.h"
 #include "hostif/ascii.h"
@@ -64,6 +66,22 @@ Status Options::set_from_text(std::string_view name, std::string_view text) {
   Value* value = find_any(name);
   if (!value) return Status::unknown_option;
   return std::visit([&](auto& option) { return parse(option, upper_case(text)); }, *value);
+}
+
+std::string Options::takes(std::string_view name) {
+  const Value* value = find_any(name);
+  if (!value) {
+    std::string names;
+    for (const auto& [known, _] : values_) names += (names.empty() ? "" : ", ") + known;
+    return fmt::format("{} is not an option; the options are {}.", upper_case(name), names);
+  }
+  const std::string upper = upper_case(name);
+  if (const auto* integer = std::get_if<Integer>(value)) {
+    return fmt::format("{} takes a whole number from {} to {}.", upper, integer->lowest,
+                       integer->highest);
+  }
+  if (std::holds_alternative<bool>(*value)) return upper + " takes YES or NO.";
+  return upper + " takes ANY, V7 or UPCASE.";
 }
 
 void install_options(Session& host) {

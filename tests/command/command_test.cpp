@@ -150,6 +150,19 @@ TEST_F(Command, ABadCommandLineIsStatusTwo) {
   EXPECT_THAT(pages, HasSubstr("--footnote"));
 }
 
+TEST_F(Command, ARefusedOptionSaysWhatItTakes) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"LINESIZE=1", "note: LINESIZE takes a whole number from 20 to 4096."},
+      {"pagesize=ten", "note: PAGESIZE takes a whole number from 5 to 32767."},
+      {"center=maybe", "note: CENTER takes YES or NO."},
+      {"VALIDVARNAME=v8", "note: VALIDVARNAME takes ANY, V7 or UPCASE."},
+      {"nope=1", "note: NOPE is not an option; the options are CENTER, CODEGEN, DATE"}};
+  for (const auto& [option, expected] : kCases) {
+    EXPECT_EQ(vyx(fmt::format("--option {} sales.rep", option)), 2) << option;
+    EXPECT_THAT(log, HasSubstr(expected));
+  }
+}
+
 TEST_F(Command, AnErrorIsNamedAndIsStatusOne) {
   directory.write("ragged.csv", "a,b\n1,2\n3\n");
   const std::tuple<const char*, const char*, const char*> kCases[] = {
