@@ -133,8 +133,14 @@ bool run_report(const std::string& name) {
   return !failed(repmain(name == kStandardInput ? "<stdin>" : name, *statements, pages));
 }
 
+/// A log that cannot be written, on a full disk, loses its lines but changes nothing else.
+void write_log_line(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
 int run(const CommandLine& line) {
-  Session host{[](std::string_view text) { fmt::print(stderr, "{}\n", text); }};
+  Session host{write_log_line};
   if (!set_up(host, line)) return kBadCommandLine;
   try {
     return run_report(line.file) && host.part<Log>().errors() == 0 ? kDone : kErrorLogged;

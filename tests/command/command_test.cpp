@@ -186,6 +186,12 @@ TEST_F(Command, AFullDiskIsAnErrorThatHarmsNoEarlierFile) {
   EXPECT_THAT(log, StartsWith("error: The pages could not be written: No space left"));
   EXPECT_EQ(directory.read("out.csv"), "earlier\n");
   EXPECT_FALSE(std::filesystem::exists(directory.path() / "kept.vyxcat"));
+
+  // A log that cannot be written changes neither the outcome nor the pages.
+  EXPECT_EQ(vyx("- 2>/dev/full", "REPORT DATA=none;"), 1);
+  EXPECT_EQ(pages, "");
+  EXPECT_EQ(vyx("sales.rep 2>/dev/full"), 0);
+  EXPECT_THAT(pages, HasSubstr("$550.00"));
 }
 
 }  // namespace
