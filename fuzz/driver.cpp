@@ -3,13 +3,10 @@
 //
 //   fuzz_NAME [--runs=N | --seconds=N] [--seed=S] [--timeout=SECONDS] FILE-OR-DIRECTORY...
 //
-// An input that crashes, hangs or trips a sanitizer is written to fuzz-NAME-failure in the current
+// An input that crashes, hangs or trips a sanitizer is left in fuzz_NAME-failure in the current
 // directory, and the run ends with a failure.
 #include <fcntl.h>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -31,32 +28,20 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxLength = 4096;
 
-std::string failure_file;
-std::string current;  // the input being run
+int failure_file = -1;  // holds the input being run, and is removed when all have passed
 
-void keep_current() {
-  const int file = open(failure_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (file < 0) return;
-  if (write(file, current.data(), current.size()) < 0) {
-  }
-  close(file);
-  const char note[] = "The failing input is in the file named below.\n";
-  if (write(STDERR_FILENO, note, sizeof note - 1) < 0) {
-  }
-  if (write(STDERR_FILENO, failure_file.data(), failure_file.size()) < 0) {
-  }
-  if (write(STDERR_FILENO, "\n", 1) < 0) {
+/// Writes the input to the failure file before it runs, so that whatever ends the run, a crash,
+/// a sanitizer or a hang, the input that did it is there.
+void keep(std::string_view input) {
+  if (ftruncate(failure_file, 0) != 0 || pwrite(failure_file, input.data(), input.size(), 0) < 0) {
+    std::perror("The failure file cannot be written");
+    std::exit(2);
   }
 }
 
-void on_signal(int signal) {
-  if (signal == SIGALRM) {
-    const char note[] = "The input ran too long.\n";
-    if (write(STDERR_FILENO, note, sizeof note - 1) < 0) {
-    }
-  }
-  keep_current();
-  std::signal(SIGABRT, SIG_DFL);
+void on_alarm(int) {
+  const char note[] = "The input ran too long.\n";
+  if (write(STDERR_FILENO, note, sizeof note - 1) < 0) std::abort();
   std::abort();
 }
 
@@ -125,9 +110,9 @@ std::string mutate(std::string input, const std::vector<std::string>& corpus,
 }
 
 void run(const std::string& input, unsigned timeout) {
-  current = input;
+  keep(input);
   alarm(timeout);
-  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(current.data()), current.size());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
   alarm(0);
 }
 
@@ -160,12 +145,13 @@ int main(int count, char** arguments) {
         arguments[0]);
     return 2;
   }
-  failure_file = fs::path{arguments[0]}.filename().string() + "-failure";
-  std::signal(SIGABRT, on_signal);
-  std::signal(SIGALRM, on_signal);
-#if defined(__SANITIZE_ADDRESS__)
-  __sanitizer_set_death_callback(keep_current);
-#endif
+  const std::string failure_name = fs::path{arguments[0]}.filename().string() + "-failure";
+  failure_file = open(failure_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (failure_file < 0) {
+    std::perror(failure_name.c_str());
+    return 2;
+  }
+  std::signal(SIGALRM, on_alarm);
 
   for (const std::string& input : corpus) run(input, timeout);
   // Every other mutation builds on the one before, so that changes add up.
@@ -180,6 +166,8 @@ int main(int count, char** arguments) {
     last = mutate(n % 2 == 1 ? last : corpus[random() % corpus.size()], corpus, random);
     run(last, timeout);
   }
+  close(failure_file);
+  unlink(failure_name.c_str());
   std::printf("%zu inputs from the corpus and %llu mutations ran with no failure.\n", corpus.size(),
               n);
   return 0;

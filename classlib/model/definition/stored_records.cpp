@@ -118,7 +118,11 @@ class Loader {
       column_.statistic = Statistic::none;
     }
     const bool known = column_.statistic >= Statistic::none && column_.statistic <= Statistic::p80;
-    return known ? Status::ok : Status::record_damaged;
+    // The list's nesting is read from the brackets' names, so a bracket by any other name would
+    // open or close nothing.
+    const std::string_view name = column_.name.view();
+    const bool nests = column_.usage != Usage::bracket || name == "(" || name == ")";
+    return known && nests ? Status::ok : Status::record_damaged;
   }
 
   Status load_further_records(Pool& font_pool) {
