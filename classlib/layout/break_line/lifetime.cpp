@@ -32,11 +32,18 @@ Status copy_row(const Data& source, BreakLine copy) {
   return Status::ok;
 }
 
-/// The column with the break line's id number, or else the owner that it has.
+/// The column with the break line's id number, or else the copy of its owner among the columns.
+/// A line whose owner was contracted has no id number, but its copy must not keep the owner of the
+/// lines it was copied from, which may go before it.
 Result<Definition> owner_among(DefinitionList columns, const Data& line) {
-  if (!columns || line.id_number < 0) return line.owner;
-  const Definition found = TRY(columns.search(Method::matches_idnum, line.id_number));
-  return found ? found : line.owner;
+  if (!columns) return line.owner;
+  if (line.id_number >= 0) {
+    const Definition found = TRY(columns.search(Method::matches_idnum, line.id_number));
+    if (found) return found;
+  }
+  if (!line.owner) return line.owner;
+  const Result<Definition> match = columns.find_matching(line.owner);
+  return match.status == Status::not_found ? line.owner : match;
 }
 
 }  // namespace

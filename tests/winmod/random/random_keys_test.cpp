@@ -2,7 +2,8 @@
 // answers with a window or a message, and never crashes, hangs or touches memory it does not own.
 //
 // VYX_KEYS_EVENTS sets how many events a seed runs, VYX_KEYS_SEED the first seed, VYX_KEYS_SEEDS
-// how many seeds, and VYX_KEYS_TRACE=1 writes each event to standard error to replay a failure.
+// how many seeds, and VYX_KEYS_TRACE=1 writes each event to standard error. VYX_KEYS_REPLAY names
+// a file of such events, one a line, to run again in place of the seeds while a failure is shrunk.
 #include <fmt/format.h>
 
 #include <atomic>
@@ -138,6 +139,16 @@ class RandomKeys : public WindowTest {
     }
   }
 
+  /// Runs an event as the trace writes it: "start STATEMENTS", "command WORD", "key N", "type 'C'".
+  void replay(const std::string& event) {
+    const std::size_t space = event.find(' ');
+    const std::string kind = event.substr(0, space), rest = event.substr(space + 1);
+    if (kind == "start") start(rest);
+    if (kind == "command") command(rest);
+    if (kind == "key") press(static_cast<Key>(std::stoi(rest)));
+    if (kind == "type") type(rest.substr(1, rest.size() - 2));
+  }
+
   /// Runs `events` random events from a seed, starting a report again whenever the last one ends.
   void drive(unsigned seed, long events) {
     std::mt19937 random{seed};
@@ -176,10 +187,29 @@ class RandomKeys : public WindowTest {
   }
 };
 
+// Cases that the random events found, shrunk.
+TEST_F(RandomKeys, CancelAfterAContractedColumnKeepsTheBreakLinesOwners) {
+  start(kReports[1]);
+  command("CONTRACT");
+  command("LAYOUT");
+  press(Key::escape);
+  // The copies that CANCEL put back name the columns they came with, which the run reads again.
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_THAT(window_text(), testing::HasSubstr("Bolts     1,700"));
+  EXPECT_THAT(window_text(), testing::HasSubstr("2,500"));
+}
+
 TEST_F(RandomKeys, AnswerEveryKeyAndCommandInEveryWindow) {
   const auto first = static_cast<unsigned>(setting("VYX_KEYS_SEED", 1));
   const long seeds = setting("VYX_KEYS_SEEDS", 1);
   const long events = setting("VYX_KEYS_EVENTS", 3000);
+  if (const char* events_file = std::getenv("VYX_KEYS_REPLAY")) {
+    std::ifstream replayed{events_file};
+    for (std::string event; std::getline(replayed, event);) {
+      if (is_running() || event.starts_with("start")) replay(event);
+    }
+    return;
+  }
   for (long seed = 0; seed < seeds && !HasFatalFailure(); ++seed) drive(first + seed, events);
 }
 
