@@ -299,6 +299,46 @@ VYX_FIELD_AT(ReportWindowData, box, 768);
 VYX_FIELD_AT(ReportWindowData, undo_columns, 928);
 #undef VYX_FIELD_AT
 
+/// The options that the REPORT window data block keeps a copy of, so that both say the same.
+struct CopiedOptions {
+  char split = '/';
+  bool show_all = false;
+  std::int32_t column_width = 0;
+  std::int32_t spacing = 0;
+  std::int32_t panels = 1;
+  std::int32_t panel_space = 0;
+  bool wrap = false;
+  bool no_header = false;
+  bool named = false;
+  bool headline = false;
+  bool headskip = false;
+  bool box = false;
+  bool top_rule = false;
+
+  static CopiedOptions of(const GlobalReportBlock& block) {
+    return {block.split,       block.show_all, block.column_width, block.spacing, block.panels,
+            block.panel_space, block.wrap,     block.no_header,    block.named,   block.headline,
+            block.headskip,    block.box,      block.top_rule};
+  }
+
+  /// Sets them in both blocks.
+  void give_to(GlobalReportBlock& block, ReportWindowData& report) const {
+    block.split = report.split = split;
+    block.show_all = report.show_all = show_all;
+    block.column_width = report.column_width = column_width;
+    block.spacing = report.spacing = spacing;
+    block.panels = report.panels = panels;
+    block.panel_space = report.panel_space = panel_space;
+    block.wrap = report.wrap = wrap;
+    block.no_header = report.no_header = no_header;
+    block.named = report.named = named;
+    block.headline = report.headline = headline;
+    block.headskip = report.headskip = headskip;
+    block.box = report.box = box;
+    block.top_rule = report.top_rule = top_rule;
+  }
+};
+
 /// The global report block of the running procedure.
 inline GlobalReportBlock& report_block() { return *procedure().report; }
 

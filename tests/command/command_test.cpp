@@ -4,6 +4,7 @@
 
 #include "host/kernel/images.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/sales_page.h"
 
 namespace vyx::test {
 namespace {
@@ -38,22 +39,8 @@ class Command : public testing::Test {
 };
 
 TEST_F(Command, SalesExample) {
-  EXPECT_EQ(example("sales"), R"(
-                          Sold           Unit
-  Region  Product   Units     Revenue   price
-  -------------------------------------------
-  East    Bolts     1,200     $300.00    0.25
-          Nuts        800     $120.00    0.15
-                   ------  ----------  ------
-                    2,000     $420.00    0.21
+  EXPECT_EQ(example("sales"), kSalesPage);
 
-  West    Bolts       500     $130.00    0.26
-                   ------  ----------  ------
-                      500     $130.00    0.26
-
-                   ======  ==========  ======
-                    2,500     $550.00    0.22
-)");
   EXPECT_THAT(pages, testing::ContainsRegex("^ +20[0-9-]{8} +1\n"));
   EXPECT_EQ(log, "");
 }

@@ -12,6 +12,9 @@
 namespace vyx::winmod {
 namespace {
 
+/// DATA COLUMNS stands at the right of the frame, beside the empty report.
+constexpr Position kDataColumnsPlace{1, 65};
+
 bool is_stacking(Command code) { return code == Command::add_below || code == Command::add_above; }
 
 /// Opens a window that adds at the column under the cursor. The REPORT window keeps the ADD code,
@@ -39,7 +42,7 @@ NextWindow add_to_report(Window& window, Command code, HandlerContext context) {
   const ReportWindowData& data = data_of<ReportWindowData>(window);
   if (!data.columns) {
     window.code = Command::add_right;
-    return repwstk(WindowId::data_columns, block.data_set, {1, 65}, nullptr);
+    return repwstk(WindowId::data_columns, block.data_set, kDataColumnsPlace, nullptr);
   }
   if (!repwgdf(&window)) {
     show_message(window, Msg::no_column_to_add_to);

@@ -11,6 +11,9 @@
 namespace vyx::winmod {
 namespace {
 
+/// The BREAK window of the whole report stands below the headers, a little in from the left.
+constexpr Position kReportBreakPlace{5, 15};
+
 /// BEFORE and AFTER choose a break window; anything else lets the user choose in LOCATION.
 WindowId break_window() {
   if (is_word(argument(), "BEFORE")) return WindowId::break_before;
@@ -55,7 +58,7 @@ NextWindow break_on_column(Window& window) {
 NextWindow break_on_report(Window& window) {
   for (Field& line : header_pane(window).fields) set_marked(line.attributes(), false);
   window.cursor = {};
-  return repwstk(break_window(), report_block().data_set, {5, 15}, &window);
+  return repwstk(break_window(), report_block().data_set, kReportBreakPlace, &window);
 }
 
 NextWindow define_column(Window& window, HandlerContext context) {

@@ -66,14 +66,8 @@ inline constexpr FieldRow kUsages[] = {
     radio(4, 1, 16, usage_across),
     radio(5, 1, 16, usage_analysis),
     radio(6, 1, 16, usage_computed)};
-inline constexpr FieldRow kAttributes[] = {
-    text(1, 1, 16, format),    entry(1, 18, 13, format),
-    text(2, 1, 16, spacing),   entry(2, 18, 13, spacing),
-    text(3, 1, 16, width),     entry(3, 18, 13, width),
-    text(4, 1, 16, statistic), entry(4, 18, 13, statistic),
-    text(5, 1, 16, order),     entry(5, 18, 13, order),
-    text(6, 1, 16, justify),   entry(6, 18, 13, justify),
-    text(7, 1, 16, data_type), entry(7, 18, 13, data_type)};
+inline constexpr auto kAttributes =
+    captioned(16, 18, 13, {format, spacing, width, statistic, order, justify, data_type});
 inline constexpr FieldRow kColumnOptions[] = {
     check(1, 1, 16, noprint),
     check(2, 1, 16, nozero),
@@ -81,9 +75,7 @@ inline constexpr FieldRow kColumnOptions[] = {
     check(4, 1, 16, page),
     check(5, 1, 16, flow),
     check(6, 1, 16, id)};
-inline constexpr FieldRow kHelpAndAlias[] = {
-    text(1, 1, 16, item_help), entry(1, 17, 32, item_help),
-    text(2, 1, 16, alias),     entry(2, 17, 32, alias)};
+inline constexpr auto kHelpAndAlias = captioned(16, 17, 32, {item_help, alias});
 inline constexpr FieldRow kHeader[] = {text(1, 2, 16, header), entry(1, 18, 40, header)};
 
 // Its pick lists.
@@ -172,14 +164,8 @@ inline constexpr FieldRow kReportOptions[] = {
     check(11, 1, 24, wrap),
     check(12, 1, 24, box),
     check(13, 1, 24, missing)};
-inline constexpr FieldRow kReportAttributes[] = {
-    text(1, 1, 16, line_size),      entry(1, 17, 5, line_size),
-    text(2, 1, 16, page_size),      entry(2, 17, 5, page_size),
-    text(3, 1, 16, column_width),   entry(3, 17, 5, column_width),
-    text(4, 1, 16, column_spacing), entry(4, 17, 5, column_spacing),
-    text(5, 1, 16, split),          entry(5, 17, 5, split),
-    text(6, 1, 16, panels),         entry(6, 17, 5, panels),
-    text(7, 1, 16, panel_space),    entry(7, 17, 5, panel_space)};
+inline constexpr auto kReportAttributes = captioned(
+    16, 17, 5, {line_size, page_size, column_width, column_spacing, split, panels, panel_space});
 inline constexpr FieldRow kUserHelp[] = {
     text(1, 1, 24, user_help),
     text(2, 1, 16, help_library), entry(2, 17, 8,  help_library),
@@ -276,12 +262,7 @@ inline constexpr FieldRow kWideAttributes[] = {
     text(3, 29, 19, header_foreground), entry(3, 49, 12, header_foreground),
     text(4, 1,  12, item_help),         entry(4, 14, 12, item_help),
     text(4, 29, 19, header_background), entry(4, 49, 12, header_background)};
-inline constexpr FieldRow kWidePicks[] = {
-    text(1, 1, 12, statistic), entry(1, 14, 12, statistic),
-    text(2, 1, 12, order),     entry(2, 14, 12, order),
-    text(3, 1, 12, justify),   entry(3, 14, 12, justify),
-    text(4, 1, 12, data_type), entry(4, 14, 12, data_type),
-    text(5, 1, 12, alias),     entry(5, 14, 12, alias)};
+inline constexpr auto kWidePicks = captioned(12, 14, 12, {statistic, order, justify, data_type, alias});
 inline constexpr FieldRow kFontButtons[] = {button(1, 2, column_font), button(3, 2, header_font)};
 inline constexpr FieldRow kWideOptions[] = {
     text(1, 1, 10, break_options),

@@ -29,9 +29,7 @@ Result<FormatSize> size_to_show(Definition column) {
 /// The builder of FORMATS. It opens on the first format, with the width and decimals of the
 /// column whose format is to be chosen.
 NextWindow getfmt(const Opening& opening) {
-  Window& window = *TRY(repwget(opening.id));
-  window.edit_handler = edtfmt;
-  window.command_handler = cmdcls;
+  Window& window = *TRY(make_dialog(opening.id, edtfmt, cmdcls));
   set_choice_number(window, 1);
   set_marked(entry(window, Label::example).attributes(), true);
   const auto [width, decimals] = TRY(size_to_show(formats_column()));

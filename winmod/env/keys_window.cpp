@@ -61,9 +61,7 @@ void give_room_back(Window&) {
 
 /// The builder of RKEYS.
 NextWindow getkeys(const Opening& opening) {
-  Window& window = *TRY(repwget(opening.id));
-  window.edit_handler = edtcmd;
-  window.command_handler = cmdcls;
+  Window& window = *TRY(make_dialog(opening.id, edtcmd, cmdcls));
   window.on_close = give_room_back;
   list_keys(window);
   focus(window, PaneName::list);

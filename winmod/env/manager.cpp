@@ -107,6 +107,13 @@ void close_report(Window& window) {
 
 }  // namespace
 
+NextWindow make_dialog(WindowId id, Handler* edit_handler, Handler* command_handler) {
+  Window* window = TRY(repwget(id));
+  window->edit_handler = edit_handler;
+  window->command_handler = command_handler;
+  return window;
+}
+
 Window* repwnew(WindowId id, DataSet* data_set, Position place) {
   const NextWindow built = run_builder({id, data_set, place});
   if (!*built) enter_error_mode(failed(built) ? built.status : Status::no_such_window);

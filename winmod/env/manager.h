@@ -27,6 +27,9 @@ struct BuildOptions {
 /// handlers, data, menu and place are the builder's to give.
 NextWindow repwget(WindowId id, BuildOptions options = {});
 
+/// The same for a dialog, with its two handlers.
+NextWindow make_dialog(WindowId id, Handler* edit_handler, Handler* command_handler);
+
 /// Makes the record of a window that is not in the tables, and gives it its host window.
 NextWindow new_record(WindowId id);
 Status attach_host_window(Window& window, HostWindow& host);

@@ -45,9 +45,7 @@ void show_name(const Window& window, Label label, std::string_view name) {
 
 /// The builder of ROPTIONS.
 NextWindow getropt(const Opening& opening) {
-  Window& window = *TRY(repwget(opening.id));
-  window.edit_handler = edtropt;
-  window.command_handler = cmdcls;
+  Window& window = *TRY(make_dialog(opening.id, edtropt, cmdcls));
   show_report_options(window);
   focus(window, Label::defer);
   place_dialog(window);
@@ -56,9 +54,7 @@ NextWindow getropt(const Opening& opening) {
 
 /// The builder of PROFILE.
 NextWindow getprof(const Opening& opening) {
-  Window& window = *TRY(repwget(opening.id));
-  window.edit_handler = edtvoid;
-  window.command_handler = cmdprof;
+  Window& window = *TRY(make_dialog(opening.id, edtvoid, cmdprof));
 
   Profile profile = current_profile();
   read_stored_profile(profile);

@@ -62,9 +62,7 @@ Result<Control*> list_box(const Window& window, Area place, Msg title,
 
 /// The builder of SAVE DEFINITION.
 NextWindow getstor(const Opening& opening) {
-  Window& window = *TRY(repwget(opening.id));
-  window.edit_handler = edtstor;
-  window.command_handler = cmdstor;
+  Window& window = *TRY(make_dialog(opening.id, edtstor, cmdstor));
   show_request(window, report_data().request);
   focus(window, Label::library);
   place_dialog(window);
@@ -73,9 +71,7 @@ NextWindow getstor(const Opening& opening) {
 
 /// The builder of LOAD REPORT. It fills the lists by running its edit handler once.
 NextWindow getload(const Opening& opening) {
-  Window& window = *TRY(repwget(opening.id));
-  window.edit_handler = edtload;
-  window.command_handler = cmdstor;
+  Window& window = *TRY(make_dialog(opening.id, edtload, cmdstor));
   LoadState& state = *TRY(make_data<LoadState>(window));
   state.lists = new LoadLists{.libraries = assigned_libraries()};
   window.on_close = release_lists;

@@ -41,4 +41,18 @@ constexpr std::array<FieldRow, kCount> generated(Make make) {
   return fields;
 }
 
+/// Entries one below the other from the first row, each after its caption, which stands in column
+/// 1 and is as wide as `caption_width`.
+template <std::size_t kCount>
+constexpr std::array<FieldRow, 2 * kCount> captioned(int caption_width, int entry_column,
+                                                    int entry_width, const Label (&labels)[kCount]) {
+  std::array<FieldRow, 2 * kCount> fields{};
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const int row = static_cast<int>(i) + 1;
+    fields[2 * i] = text(row, 1, caption_width, labels[i]);
+    fields[2 * i + 1] = entry(row, entry_column, entry_width, labels[i]);
+  }
+  return fields;
+}
+
 }  // namespace vyx::winmod::rows

@@ -122,19 +122,11 @@ void load_repstat(const StoredHeader& header, GlobalReportBlock& block, ReportWi
   block.no_alias = header.no_alias;
   block.missing = header.missing;
 
-  block.split = report.split = header.split;
-  block.show_all = report.show_all = header.show_all;
-  block.column_width = report.column_width = header.column_width;
-  block.spacing = report.spacing = header.spacing;
-  block.panels = report.panels = header.panels;
-  block.panel_space = report.panel_space = header.panel_space;
-  block.wrap = report.wrap = header.wrap;
-  block.no_header = report.no_header = header.no_header;
-  block.named = report.named = header.named;
-  block.headline = report.headline = header.headline;
-  block.headskip = report.headskip = header.headskip;
-  block.box = report.box = header.box;
-  block.top_rule = report.top_rule = header.top_rule;
+  const CopiedOptions copied{
+      header.split,       header.show_all, header.column_width, header.spacing, header.panels,
+      header.panel_space, header.wrap,     header.no_header,    header.named,   header.headline,
+      header.headskip,    header.box,      header.top_rule};
+  copied.give_to(block, report);
 
   report.request = header.request;
   report.deferred = header.deferred;

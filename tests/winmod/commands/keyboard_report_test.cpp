@@ -8,6 +8,7 @@
 
 #include "host/kernel/images.h"
 #include "hostif/services/editor_window.h"
+#include "tests/support/sales_page.h"
 #include "tests/winmod/commands/display_fixture.h"
 #include "winmod/env/cursor.h"
 #include "winmod/env/editor_windows.h"
@@ -15,25 +16,6 @@
 
 namespace vyx::test {
 namespace {
-
-/// The report of the sales example, as the REPORT window shows it and as its page prints it below
-/// the title line.
-const std::string kSalesPage = R"(
-                          Sold           Unit
-  Region  Product   Units     Revenue   price
-  -------------------------------------------
-  East    Bolts     1,200     $300.00    0.25
-          Nuts        800     $120.00    0.15
-                   ------  ----------  ------
-                    2,000     $420.00    0.21
-
-  West    Bolts       500     $130.00    0.26
-                   ------  ----------  ------
-                      500     $130.00    0.26
-
-                   ======  ==========  ======
-                    2,500     $550.00    0.22
-)";
 
 class KeyboardReportTest : public DisplayTest {
  protected:

@@ -9,9 +9,7 @@ namespace vyx::winmod {
 
 /// The builder of ADD TEXT.
 NextWindow getdtxt(const Opening& opening) {
-  Window* window = TRY(repwget(opening.id));
-  window->edit_handler = edtdtxt;
-  window->command_handler = cmdcls;
+  Window* window = TRY(make_dialog(opening.id, edtdtxt, cmdcls));
   focus(*window, Label::ask_text);
 
   const Window* layout = repwpk(WindowId::layout);

@@ -60,9 +60,7 @@ void show_format(const Window& window, const LineElement& element) {
 
 /// The builder of PROPERTIES.
 NextWindow getbrkl(const Opening& opening) {
-  Window& window = *TRY(repwget(opening.id));
-  window.edit_handler = edtbrkl;
-  window.command_handler = cmdcls;
+  Window& window = *TRY(make_dialog(opening.id, edtbrkl, cmdcls));
   const LayoutView* view = layout_view();
   if (const LineElement* element = view ? view->selected_element() : nullptr) {
     show_element(window, *element);
