@@ -1,5 +1,7 @@
 // Builds the pages of the PROMPTER. Only one page is open at a time, at the foot of the frame, and
 // a page takes over the host window of the one it replaces where both have the same size.
+#include <algorithm>
+
 #include "winmod/commands/prompter_flow.h"
 #include "winmod/edit/prompter_edits.h"
 #include "winmod/env/builders.h"
@@ -62,6 +64,20 @@ void place_at_foot(const Window& page) {
   wuxmsub(report_block().frame, page.host, {kBelowAnyFrame, 1, page.row->rows, page.row->columns});
 }
 
+/// The cursor starts on what the page asks: the chosen button, the first check box or the first
+/// entry. A page that only tells something starts on its first button.
+void focus_question(const Window& page) {
+  const auto& panes = page.host->panes;
+  const bool has_choices = std::ranges::any_of(
+      panes, [](const Pane& pane) { return pane.name == static_cast<int>(PaneName::choices); });
+  if (const Label chosen = has_choices ? choice(page) : Label::none; chosen != Label::none) {
+    return focus(page, chosen);
+  }
+  if (!page.toggles.empty()) return focus_control(page.toggles.front().control);
+  if (page.id == WindowId::prompt_format) return focus(page, PaneName::entries);
+  if (!page.buttons.empty()) focus_control(page.buttons.front().control);
+}
+
 }  // namespace
 
 /// The builder of the PROMPTER's pages.
@@ -77,7 +93,7 @@ NextWindow getprom(const Opening& opening) {
   page.edit_handler = edit_handler_of(id);
   page.command_handler = cmdprom;
   if (id != prompt_usage) TRY(ask_about(page, column));
-  if (!page.buttons.empty()) focus_control(page.buttons.front().control);
+  focus_question(page);
 
   if (!reused) place_at_foot(page);  // one that is taken over stays where it is
   return &page;

@@ -204,6 +204,18 @@ TEST_F(PrompterTest, AQuestionMarkForTheFormatOffersTheListOfFormats) {
   EXPECT_THAT(std::string{must(column("units").format())}, testing::StartsWith("COMMA"));
 }
 
+TEST_F(PrompterTest, TheKeyboardStartsOnWhatEachPageAsks) {
+  choose({"region", "units"});
+  press(Key::down, 2);
+  type(" ");
+  press(Key::f3);
+  EXPECT_THAT(window_text(), HasSubstr("How is region to look?"));
+  type("$8.");
+  press(Key::f3);
+  EXPECT_EQ(must(column("region").format()), "$8.");
+  EXPECT_THAT(window_text(), HasSubstr("Is there to be a break after each value of region?"));
+}
+
 TEST_F(PrompterTest, APageThatAsksAboutAColumnGivesWayToTheLastWhenNoneIsWalked) {
   press(Key::escape);
   for (const WindowId id : {WindowId::prompt_statistic, WindowId::prompt_format,
