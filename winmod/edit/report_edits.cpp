@@ -59,6 +59,7 @@ Status delete_column(Window& window, Definition column, HandlerContext context) 
   report_block().edit_state = 0;
   const std::string name{TRY(column.name())};
   const Status pruned = data.columns.prune(column, data.break_lines, data.current_item);
+  if (pruned == Status::last_printable) show_message(window, Msg::last_column_stays, name);
   if (pruned != Status::ok) return failed(pruned) ? pruned : Status::ok;
   TRY(tell_explore(context));
   show_message(window, Msg::column_removed, name);

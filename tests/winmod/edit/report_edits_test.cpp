@@ -59,6 +59,7 @@ TEST_F(DeleteTest, TheLastPrintedColumnStays) {
   show("DATA=sales NOCENTER; COLUMN units;");
   click("units");
   command("delete");
+  EXPECT_EQ(message(), "The report must print at least one column, so units stays.");
   EXPECT_EQ(names(), "( units )");
   EXPECT_THAT(screen(), HasSubstr("units\n"));
 }
