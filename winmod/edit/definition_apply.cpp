@@ -214,12 +214,12 @@ class Apply {
       fail(Msg::format_not_found, text, name_);
       return Status::ok;
     }
+    format_name_ = format_name(text);
     const Result<TypedFormat> format = look_up_format(text);
     if (failed(format)) {
       fail(Msg::format_not_found, text, name_);
       return Status::ok;
     }
-    format_name_ = format.value.name;
     if (const auto conflict = format_type_conflict(format.value.name, TRY(type_to_fit()))) {
       fail(*conflict, name_);
       format_conflicts_ = true;

@@ -5,11 +5,15 @@
 
 namespace vyx::winmod {
 
+std::string format_name(std::string_view text) {
+  std::string name =
+      upper_case(trimmed(std::string_view{zspltfm(text).name}.substr(0, kNameLength)));
+  return name == "$" ? "$F" : name;
+}
+
 Result<TypedFormat> look_up_format(std::string_view text) {
   const FormatParts parts = zspltfm(text);
-  TypedFormat format{.name =
-                         upper_case(trimmed(std::string_view{parts.name}.substr(0, kNameLength)))};
-  if (format.name == "$") format.name = "$F";
+  TypedFormat format{.name = format_name(text)};
   const FormatInfo info = TRY(xfrname(format.name, FormatKind::format));
   format.reference = info.reference;
   format.width = parts.width == FormatParts::kNotGiven ? info.default_width : parts.width;

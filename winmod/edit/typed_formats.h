@@ -19,6 +19,9 @@ struct TypedFormat {
   FormatCode reference = 0;
 };
 
+/// The name in a format text, in upper case; "$" alone stands for "$F".
+std::string format_name(std::string_view text);
+
 /// Takes a format text apart and looks its name up. Fails with `no_such_format`.
 Result<TypedFormat> look_up_format(std::string_view text);
 

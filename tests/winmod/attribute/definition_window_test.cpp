@@ -121,6 +121,17 @@ const Refusal kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Entries, RefusalTest, testing::ValuesIn(kRefusals));
 
+TEST_F(AttributeTest, AnUnknownTextFormatStillFitsACharacterComputedColumn) {
+  show("DATA=sales NOCENTER; COLUMN region units ratio; DEFINE ratio / COMPUTED;");
+  define("ratio");
+  fill("Format", "$ODD8.");
+  fill("Data type", "CHARACTER");
+  press(Key::f3);
+  ASSERT_EQ(title(), "MESSAGES");
+  EXPECT_THAT(window_text(), HasSubstr("The format $ODD8. of ratio was not found."));
+  EXPECT_THAT(window_text(), Not(HasSubstr("needs a format that begins with $")));
+}
+
 TEST_F(AttributeTest, AnAliasThatIsNoNameIsShortenedAndRefused) {
   show(kUnits);
   run([] { report_block().name_rule = 0; });
