@@ -185,7 +185,9 @@ Status remake_undo_copies(DefinitionList list, ReportWindowData& report) {
   TRY(std::exchange(report.undo_columns, {}).destroy_with_items());
   report.undo_columns = TRY(list.copy(&report));
   TRY(std::exchange(report.undo_break_lines, {}).destroy_with_items());
-  report.undo_break_lines = TRY(report.break_lines.copy(list));
+  // The copies of the break lines belong to the copies of the columns, which CANCEL puts back
+  // once it has deleted the columns of the loaded report.
+  report.undo_break_lines = TRY(report.break_lines.copy(report.undo_columns));
   return Status::ok;
 }
 

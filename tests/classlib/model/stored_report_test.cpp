@@ -130,6 +130,9 @@ TEST_F(StoredReportTest, EntriesOfAllSixVersionsLoad) {
     EXPECT_EQ(must(break_line(1).colour_name(ColourRole::foreground)).view(), "OLIVE");
     EXPECT_FALSE(must(break_line(2).owner()));
     EXPECT_EQ(must(report.undo_columns.num_items()) + must(report.undo_break_lines.num_items()), 4);
+    // CANCEL puts the copies back together, so each copied break line has the copied column.
+    EXPECT_EQ(must(must(report.undo_break_lines.item_at(1)).owner()),
+              must(report.undo_columns.item_at(1)));
 
     EXPECT_EQ(report.request.description.view(), "Units by region");
     EXPECT_EQ(must(xoptigt("LINESIZE")), 70);
