@@ -93,7 +93,9 @@ std::string RecordReader::chars(std::size_t count) {
 }
 
 std::string RecordReader::padded(std::size_t width) {
-  return std::string{trimmed(chars(width).c_str())};
+  const std::string field = chars(width);
+  // Like the host's own fields, a padded field ends at its first NUL.
+  return std::string{trimmed(std::string_view{field}.substr(0, field.find('\0')))};
 }
 
 std::string RecordReader::counted(std::size_t longest) {

@@ -161,7 +161,7 @@ void Desktop::paint(const Overlay& overlay) {
 Input Desktop::next_input(const Overlay& overlay) {
   while (!closed_) {
     paint(overlay);
-    const Input input = terminal_->read();
+    Input input = terminal_->read();
     closed_ = input.key == Key::closed;
     if (input.key != Key::resize) return input;
   }

@@ -53,7 +53,7 @@ class Canvas {
 
   Cell* at(int row, int column) {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return nullptr;
-    return &cells_[static_cast<std::size_t>(row * columns_ + column)];
+    return &cells_[cell_index(row, column)];
   }
 
   void horizontal(int row, int first, int last) {
@@ -106,6 +106,12 @@ class Canvas {
   }
 
  private:
+  /// Where a cell in view is kept: row by row.
+  std::size_t cell_index(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
+  }
+
   int rows_ = 0;
   int columns_ = 0;
   std::vector<Cell> cells_;

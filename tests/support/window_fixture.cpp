@@ -164,7 +164,7 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::start(std::string statements) {
-  run([statements] {
+  run([statements = std::move(statements)] {
     must(wiinstl(kMainModule, kMainModuleImage, 1));
     PrintFile nowhere{[](PrintFile*, std::string_view) { return Status::ok; }};
     ignore(repmain("test", statements, nowhere));

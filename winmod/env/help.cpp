@@ -57,6 +57,7 @@ constexpr HelpRow hlplist[] = {
     {Id::layout_statistics, "STATISTICS"},      {Id::layout_definition, "DEFINITION"},
     {Id::layout_computed_var, "COMPUTED_VAR"}};
 // clang-format on
+static_assert(std::size(hlplist) <= UINT16_MAX, "a help index row is held in 16 bits");
 
 std::string_view topic_of(WindowId id) {
   for (const HelpIndex* run = report_block().help_index; run->id != 0; ++run) {
@@ -97,9 +98,9 @@ Status repwhin() {
   GlobalReportBlock& block = report_block();
   HelpIndex* run = TRY(block.environment_pool->make<HelpIndex>(std::size(hlplist) + 1));
   block.help_index = run;
-  for (std::uint16_t row = 0; row < std::size(hlplist); ++row) {
+  for (std::size_t row = 0; row < std::size(hlplist); ++row) {
     if (row > 0 && hlplist[row].id == hlplist[row - 1].id) continue;
-    *run++ = {static_cast<std::uint16_t>(hlplist[row].id), row};
+    *run++ = {static_cast<std::uint16_t>(hlplist[row].id), static_cast<std::uint16_t>(row)};
   }
   block.help_catalog = TRY(xlopen({kHelpLibrary, kGeneralHelp}, CatalogMode::read));
   return Status::ok;

@@ -14,12 +14,17 @@ using ::testing::ElementsAre;
 
 class Entries : public DocumentTest {
  protected:
-  /// Entries are numbered from 1 as they are made.
-  static DocumentStream* make(DocumentStream* parent, const char* name, EntryKind kind, int bytes = 0) {
-    const OpenStream entry{must(xysmake(parent, name, kind))};
+  /// Entries are numbered from 1 as they are made. A directory stays open for the test, so that
+  /// entries can be made in it; any other entry is closed once written.
+  DocumentStream* make(DocumentStream* parent, const char* name, EntryKind kind, int bytes = 0) {
+    OpenStream entry{must(xysmake(parent, name, kind))};
     while (bytes-- > 0) must(xyswrit(entry.get(), "c", inserts(0)));
-    return entry.get();
+    DocumentStream* made = entry.get();
+    if (kind == EntryKind::directory) open_directories.push_back(std::move(entry));
+    return made;
   }
+
+  std::vector<OpenStream> open_directories;
 
   std::vector<std::string> names() {
     std::vector<std::string> all;
@@ -75,6 +80,8 @@ TEST_F(Entries, TheSizeOfAStreamIsThatOfItsDataAtAnyDepth) {
   double size = 100;
   must(EXPORTED(docgsz)(stream, &size));
   EXPECT_EQ(size, 123);
+  EXPECT_EQ(xysdel(stream, {"b"}), Status::entry_in_use);
+  open_directories.clear();
   EXPECT_EQ(xysdel(stream, {"b"}), Status::ok);
 }
 

@@ -17,7 +17,7 @@ class StyleTest : public HostTest {
     return made;
   }
 
-  Style style(std::string_view name, Settings values, std::vector<StyleElement> elements = {}) {
+  Style style(std::string_view name, Settings values, const std::vector<StyleElement>& elements = {}) {
     const auto made = must(manager().make<Style>(named(Attr::name, name)));
     if (values.size()) must(made.set_overrides(settings(values)));
     for (const StyleElement element : elements) must(made.set_id(element));

@@ -26,7 +26,7 @@ class ListTest : public HostTest {
  protected:
   ListTest() { host::define_class("TEST", kNumbered); }
 
-  List<Object> list_of(std::vector<int> values) {
+  List<Object> list_of(const std::vector<int>& values) {
     const auto list = must(manager().make<List<Object>>());
     for (const int value : values) must(list.add(item(value)));
     return list;

@@ -7,7 +7,6 @@ namespace {
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
-using testing::Not;
 
 const std::string kUnits = R"(DATA=sales NOCENTER; COLUMN region product units;
   DEFINE units / SUM FORMAT=COMMA6. WIDTH=10 'Units';)";

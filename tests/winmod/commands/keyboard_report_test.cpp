@@ -82,7 +82,7 @@ class KeyboardReportTest : public DisplayTest {
 
   /// DEFINE on a column: a usage to choose, if any, and entries to fill.
   void define(std::string_view name, std::string_view usage,
-              std::vector<std::pair<std::string_view, std::string_view>> entries) {
+              const std::vector<std::pair<std::string_view, std::string_view>>& entries) {
     go_to(name);
     command("define");
     if (!usage.empty()) {

@@ -35,7 +35,7 @@ class StoringTest : public DisplayTest {
   /// Leaves the MESSAGES window and answers what it said.
   std::string read_messages() {
     EXPECT_EQ(title(), "MESSAGES");
-    const std::string said = window_text();
+    std::string said = window_text();
     press(Key::f3);
     return said;
   }

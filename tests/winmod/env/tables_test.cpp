@@ -200,7 +200,7 @@ TEST_F(EnvironmentTest, ItemHelpComesFromTheOpenCatalog) {
   GlobalReportBlock& block = report_block();
   const auto help_on = [&](std::string_view item) {
     run([&] { repwhlp(window, item); });
-    const std::string shown = screen();
+    std::string shown = screen();
     if (is_running()) press(Key::escape);
     return shown;
   };
