@@ -47,6 +47,12 @@ Window* filled(Window& page) {
   return &page;
 }
 
+/// Puts the cursor on the answer that a fill chose, so that Space keeps it and the arrows start
+/// from it.
+void focus_answer(const Window& page) {
+  if (const Label chosen = choice(page); chosen != Label::none) focus(page, chosen);
+}
+
 /// The boxes of the shown page no longer fit a report that has changed.
 void forget_boxes() { repcboxs(report_window().boxes); }
 
@@ -142,6 +148,7 @@ NextWindow edtprm1(Window& page, HandlerContext) {
   if (page.id == WindowId::prompt_observations) {
     if (page.code == Command::fill) {
       set_choice(page, Label::all_observations);
+      focus_answer(page);
     } else {
       report_block().observation_limit = observations_of(choice(page));
     }
@@ -160,6 +167,7 @@ NextWindow edtprm2(Window& page, HandlerContext) {
   }
   TRY(ask_about(page, column));
   set_choice(page, usage_choice(TRY(column.usage())));
+  focus_answer(page);
   return filled(page);
 }
 
@@ -178,6 +186,7 @@ NextWindow edtprm3(Window& page, HandlerContext) {
     TRY(column.set_statistic(statistic));
   }
   set_choice_number(page, static_cast<int>(statistic));
+  focus_answer(page);
   return filled(page);
 }
 
@@ -186,6 +195,7 @@ NextWindow edtprm7(Window& page, HandlerContext) {
   if (!column) return &page;
   if (page.code == Command::fill) {
     set_choice(page, TRY(break_after(column)) ? Label::yes : Label::no);
+    focus_answer(page);
     return filled(page);
   }
   if (page.code != Command::end && page.code != Command::apply) return &page;

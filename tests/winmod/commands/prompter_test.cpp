@@ -216,6 +216,18 @@ TEST_F(PrompterTest, TheKeyboardStartsOnWhatEachPageAsks) {
   EXPECT_THAT(window_text(), HasSubstr("Is there to be a break after each value of region?"));
 }
 
+TEST_F(PrompterTest, SpaceOnAFreshPageKeepsTheAnswerItShows) {
+  type(" ");
+  EXPECT_THAT(window_text(), HasSubstr("(*) All"));
+  choose({"units"});
+  type(" ");
+  EXPECT_THAT(window_text(), HasSubstr("(*) ANALYSIS"));
+  press(Key::f3);
+  EXPECT_THAT(window_text(), HasSubstr("Which statistic of units is to be shown?"));
+  type(" ");
+  EXPECT_THAT(window_text(), HasSubstr("(*) SUM"));
+}
+
 TEST_F(PrompterTest, APageThatAsksAboutAColumnGivesWayToTheLastWhenNoneIsWalked) {
   press(Key::escape);
   for (const WindowId id : {WindowId::prompt_statistic, WindowId::prompt_format,
