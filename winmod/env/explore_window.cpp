@@ -33,9 +33,15 @@ void focus_bd_exit(HostWindow* host, TraceWriter* write, Window* explore) {
   const ExploreState& state = explore_state(*explore);
   const auto number = [](auto value) { return std::to_string(value); };
   write("FOCUS START  " + number(state.level_count) + " boxes");
+  // The entries of the levels follow one another: "All values", then the level's values.
+  int next_entry = 0;
   for (int level = 0; level < state.level_count; ++level) {
     const ExploreLevel& shown = state.levels[level];
-    write("title " + std::string{shown.title.data()} + " - nlev " + number(shown.values + 1));
+    const int entries = shown.values > 0 ? shown.values + 1 : 0;
+    const int first = entries > 0 ? next_entry : 0;
+    next_entry += entries;
+    write("title " + std::string{shown.title.data()} + " - start " + number(first) + " nlev " +
+          number(entries));
   }
   write("List box contents:");
   for (int level = 0; level < state.level_count; ++level) {

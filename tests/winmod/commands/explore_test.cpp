@@ -161,11 +161,11 @@ TEST_F(ExploreTest, ATraceOfTheDisplayTellsTheLevelsTheirValuesAndTheChoices) {
     trace(
         traced->host, [](std::string_view line) { lines.emplace_back(line); }, traced);
   });
-  EXPECT_THAT(lines,
-              ElementsAre("FOCUS START  2 boxes", "title region - nlev 3", "title product - nlev 3",
-                          "List box contents:", "All values", "East", "West", "All values", "Bolts",
-                          "Nuts", "********* SELECTED LISTS ***********", "Box 1", " 1", "Box 2",
-                          " 1", " 3", "FOCUS END"));
+  EXPECT_THAT(lines, ElementsAre("FOCUS START  2 boxes", "title region - start 0 nlev 3",
+                                 "title product - start 3 nlev 3",
+                                 "List box contents:", "All values", "East", "West", "All values",
+                                 "Bolts", "Nuts", "********* SELECTED LISTS ***********", "Box 1",
+                                 " 1", "Box 2", " 1", " 3", "FOCUS END"));
   run([this] { session.part<host::TaskExtensions>().display_context = nullptr; });
 }
 

@@ -279,8 +279,6 @@ class Trace {
     }
     view_.vertical.maximum = lowest + view_.row_gap;
     view_.horizontal.maximum = right + 2 * view_.column_gap;
-    write_(numbered("VERTICAL MAXIMUM:", {static_cast<int>(view_.vertical.maximum)}));
-    write_(numbered("HORIZONTAL MAXIMUM:", {static_cast<int>(view_.horizontal.maximum)}));
     write_("LAYOUT END");
     return Status::ok;
   }
@@ -290,7 +288,8 @@ class Trace {
     const GraphicsState state = view_.area ? yugstat(view_.area) : GraphicsState{};
     const int right = state.origin_x + static_cast<int>(view_.horizontal.page) - 1;
     const int bottom = state.origin_y + static_cast<int>(view_.vertical.page) - 1;
-    write_(numbered("CLIPPED:", {state.origin_x, state.origin_y, right, bottom}));
+    write_(numbered("CLIPPED: " + std::to_string(state.origin_x) + ' ',
+                    {state.origin_y, right, bottom}));
     write_(numbered("DRAWBEVEL:", {box.column, box.row, box.end_column - box.column + 1,
                                    box.end_row - box.row + 1}));
     write_("STRING: " + std::string{label});
