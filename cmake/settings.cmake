@@ -7,12 +7,17 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-add_compile_options(-Wall -Wextra -Wshadow=local -Werror -Wno-missing-field-initializers
-                    -fno-semantic-interposition)
+add_compile_options(-Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Werror
+                    -Wno-missing-field-initializers -fno-semantic-interposition)
 if(VYX_SANITIZE)
   add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all
                       -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  if(VYX_LIBFUZZER)
+    # Coverage for libFuzzer over the whole tree; only the fuzz targets link the engine itself.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+  endif()
 else()
   # When it optimises, GCC 12 sees overlapping copies in plain assignments to std::string.
   add_compile_options(-Wno-restrict)
@@ -40,7 +45,11 @@ function(vyx_image name exports)
   set_target_properties(${name} PROPERTIES PREFIX "" LINK_DEPENDS ${exports})
   target_link_libraries(${name} PRIVATE hostif image_frame)
   target_link_options(${name} PRIVATE LINKER:--version-script=${exports} LINKER:-Bsymbolic
-                      LINKER:--no-undefined LINKER:--as-needed)
+                      LINKER:--as-needed)
+  # Clang puts the sanitizer runtime in the executable alone, and an image finds it on loading.
+  if(NOT (VYX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  endif()
   add_dependencies(images ${name})
 endfunction()
 add_custom_target(images)

@@ -164,7 +164,7 @@ class Args {
   /// The first items, one for each type: `auto [from, to] = call.positional<Colour, Colour>();`
   template <class... T>
   std::tuple<T...> positional() const {
-    return [this]<std::size_t... kPosition>(std::index_sequence<kPosition...>) {
+    return [&]<std::size_t... kPosition>(std::index_sequence<kPosition...>) {
       return std::tuple<T...>{at<T>(kPosition)...};
     }
     (std::index_sequence_for<T...>{});

@@ -55,7 +55,8 @@ class OutputTable : public OutputSymbols {
   /// Adds a column at the right. A further item may give its format.
   template <class... A>
   Status add_column(const OutputColumn& column, const A&... more) const {
-    const Item handle{.type = Type::handle, .pointer = column.handle};
+    Item handle{.type = Type::handle};
+    handle.pointer = column.handle;
     return send(Method::add_table_column, named(Attr::cell_width, column.width),
                 named(Attr::cell_decimals, column.decimals), named(Attr::name, column.name),
                 named(Attr::label, column.label), named(Attr::column_handle, handle),
