@@ -525,6 +525,8 @@ TEST_F(LayoutTest, ADisplayContextCanReadThePictureAsText) {
     EXPECT_THAT(trace_lines, testing::Contains(line));
   }
   EXPECT_THAT(trace_lines, testing::Contains("DRAWBEVEL: 6 12 40 11"));  // region's box
+  // The picture is shown from its top left corner.
+  EXPECT_THAT(trace_lines, testing::Contains(testing::StartsWith("CLIPPED: 0  0 ")));
 }
 
 // The rules of the boxes, worked out on a view of its own.
