@@ -41,7 +41,7 @@ void mark_line(Field& line, bool on) {
 }
 
 /// Moves a line to just below the other marked lines at the top, and answers its new place.
-Line move_below_marked(Pane& list, Line line) {
+Line move_below_marked(Pane& list, const Line& line) {
   Line place = std::ranges::find_if_not(list.fields, is_highlighted);
   if (line < place) {
     std::rotate(line, line + 1, place--);
