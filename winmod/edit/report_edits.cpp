@@ -3,6 +3,7 @@
 #include "winmod/edit/report_edits.h"
 
 #include <algorithm>
+#include <string>
 
 #include "winmod/commands/column_commands.h"
 #include "winmod/commands/state_stack.h"
@@ -196,6 +197,27 @@ Result<bool> deleteBrackets(ReportWindowData& data, Definition group, HandlerCon
   }
   TRY(tell_explore(context));
   return true;
+}
+
+void gethdr(Definition column, Field& field) {
+  std::string text(static_cast<std::size_t>(field.width()), ' ');
+  const Result<int> length = column.export_headers(text, report_block().split);
+  if (failed(length)) fatal_error(length.status);
+  field.set_text(std::string_view{text}.substr(0, static_cast<std::size_t>(*length)));
+}
+
+int getlen(const Field& field, int& first, int& last) {
+  const std::string& text = field.text();
+  const auto is_padding = [](char c) { return c == ' ' || c == '_'; };
+  const auto end = std::ranges::find_if_not(text.rbegin(), text.rend(), is_padding);
+  if (end == text.rend()) {
+    first = last = 0;
+    return 0;
+  }
+  last = static_cast<int>(text.rend() - end) - 1;
+  first = 0;
+  while (first < last && text[static_cast<std::size_t>(first)] == '_') ++first;
+  return last - first + 1;
 }
 
 }  // namespace vyx::winmod

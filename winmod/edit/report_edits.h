@@ -12,4 +12,12 @@ NextWindow edtrept(Window& window, HandlerContext context);
 /// group or under it. Answers whether it did.
 Result<bool> deleteBrackets(ReportWindowData& data, Definition group, HandlerContext context);
 
+/// Writes a column's header texts into a field, joined by the split character. Nothing calls it.
+void gethdr(Definition column, Field& field);
+
+/// The length of what a field holds without its trailing blanks and underscores and its leading
+/// underscores; `first` and `last` are where that begins and ends, both 0 when it holds nothing.
+/// Nothing calls it.
+int getlen(const Field& field, int& first, int& last);
+
 }  // namespace vyx::winmod

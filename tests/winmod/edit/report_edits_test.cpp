@@ -1,5 +1,7 @@
-// DELETE in the REPORT window, and the clicks that complete a pending MOVE or SPAN.
+// DELETE in the REPORT window, the clicks that complete a pending MOVE or SPAN, and the small
+// routines that write header texts into a field and measure what it holds.
 #include "tests/winmod/commands/column_fixture.h"
+#include "winmod/edit/report_edits.h"
 
 namespace vyx::test {
 namespace {
@@ -166,6 +168,34 @@ TEST_F(DeleteTest, WaitsWhileAMoveIsPending) {
   command("delete");
   EXPECT_EQ(message(), "MOVE is cancelled. Give your command again.");
   EXPECT_EQ(names(), "( region product units )");
+}
+
+TEST_F(DeleteTest, TheHeaderTextsOfAColumnFillAField) {
+  show(kHeaders);
+  Field field{{1, 1}, 20, FieldKind::entry, Colour::none};
+  run([&] { winmod::gethdr(column("product"), field); });
+  EXPECT_EQ(field.text(), "Item/sold           ");
+}
+
+struct Measure {
+  const char* text;
+  int length;
+  int first;
+  int last;
+};
+
+TEST(MeasureTest, AFieldIsMeasuredWithoutItsPadding) {
+  // Underscores before the text are padding; a blank before it is not.
+  for (const Measure& each : {Measure{"__ab c__  ", 4, 2, 5}, Measure{" _ab", 4, 0, 3},
+                              Measure{"_ _ ", 0, 0, 0}, Measure{"x", 1, 0, 0}}) {
+    const std::string_view text = each.text;
+    Field field{{1, 1}, static_cast<int>(text.size()), FieldKind::entry, Colour::none};
+    field.set_text(text);
+    int first = -1;
+    int last = -1;
+    EXPECT_EQ(winmod::getlen(field, first, last), each.length) << text;
+    EXPECT_EQ(std::tuple(first, last), std::tuple(each.first, each.last)) << text;
+  }
 }
 
 }  // namespace
