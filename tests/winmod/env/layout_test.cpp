@@ -149,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                               R"(LINE "Region " REGION $6. " sold " UNITS.SUM 5.;)"}),
     [](const auto& sample) { return std::string{sample.param.name}; });
 
+TEST_F(LayoutTest, OnADisplayOfSixteenColoursTheBevelsAreLitInWhite) {
+  lay_out(kSales);
+  run([] {
+    const LayoutColour* colours = report_block().layout_colours;
+    EXPECT_EQ(colours[1].red, 0x5DFF);  // the shaded sides
+    EXPECT_EQ(colours[3].red, 0xFFFF);  // the lit sides
+  });
+}
+
 TEST_F(LayoutTest, CancelLeavesTheReportAsItWas) {
   lay_out(kSales);
   const std::string before = statements();

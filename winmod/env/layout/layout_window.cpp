@@ -14,13 +14,16 @@ constexpr int kDialogRows = 13;  // the area, its bars and the buttons
 
 // Black, dark grey, middle grey, highlight and white.
 constexpr std::uint16_t kGreys[5] = {0, 0x5DFF, 0xAAAA, 0xDFFF, 0xFFFF};
+constexpr int kHighlight = 3;
+constexpr int kFewestShades = 16;  // a display of no more colours lights its bevels in white
 
 void make_colours() {
   LayoutColour* colours = report_block().layout_colours;
   if (colours[4].red != 0) return;
   for (int i = 0; i < 5; ++i) {
     LayoutColour& colour = colours[i];
-    colour.red = colour.green = colour.blue = kGreys[i];
+    const bool plain = i == kHighlight && xugtcbp().depth <= kFewestShades;
+    colour.red = colour.green = colour.blue = plain ? kGreys[4] : kGreys[i];
     wuglclr(colour);
   }
 }
