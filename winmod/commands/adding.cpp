@@ -28,7 +28,7 @@ Window* open_adding(Window& window, WindowId id, Command code) {
 
 NextWindow add_header(Window& window, Command code) {
   window.code = Command::none;
-  if (!TRY(add_header_line(window, code))) return &window;
+  if (!TRY(repheader(window, code))) return &window;
   return refresh(window);
 }
 
@@ -61,7 +61,7 @@ NextWindow add_to_report(Window& window, Command code, HandlerContext context) {
   return &window;
 }
 
-Result<bool> add_header_line(Window& window, Command code) {
+Result<bool> repheader(Window& window, Command code) {
   const Definition column = column_of(box_at_cursor(window));
   if (!column) {
     show_message(window, Msg::no_header_at_cursor);

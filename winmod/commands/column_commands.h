@@ -36,9 +36,9 @@ NextWindow finish_span(Window& window, HandlerContext context);
 /// The four ADD codes: they complete a pending MOVE or SPAN, or else add something.
 NextWindow add_to_report(Window& window, Command code, HandlerContext context);
 
-/// Gives the column under the cursor an empty header line, below or above those that it has.
-/// Answers whether it could; if not, a message says why.
-Result<bool> add_header_line(Window& window, Command code);
+/// `repheader`: gives the column under the cursor an empty header line, below or above those that
+/// it has. Answers whether it could; if not, a message says why.
+Result<bool> repheader(Window& window, Command code);
 
 /// CGROW and CSHRINK.
 NextWindow change_width(Window& window, Command code);

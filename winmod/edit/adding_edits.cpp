@@ -34,7 +34,7 @@ NextWindow edtadd(Window& window, HandlerContext) {
   Window& report = report_window();
   report_block().edit_state = 0;
   const bool has_new_line =
-      choice(window) == Label::add_header_line && TRY(add_header_line(report, report.code));
+      choice(window) == Label::add_header_line && TRY(repheader(report, report.code));
   Window* next = give_way(window, has_new_line ? Command::redraw : Command::none);
   report_data().hand_over = repwgdf(&report);
   return next;
