@@ -28,7 +28,7 @@ Profile current_profile() {
 void read_stored_profile(Profile& profile) {
   Catalog* catalog = xlprofl();
   if (failed(xlmfind({catalog, kUserEntry, kProfileType}))) return;
-  const Status status = read_profile(catalog, profile);
+  const Status status = read_profile(catalog, profile, UnreadableVersion::is_unknown);
   if (status == Status::ok) return;
   if (failed(status)) xprrlog(report_block().log, status);
   report_block().message_waiting = true;

@@ -6,6 +6,7 @@
 
 #include "hostif/services/kernel.h"
 #include "hostif/services/main_module.h"
+#include "hostif/services/supervisor.h"
 #include "winmod/env/dialog.h"
 
 namespace vyx::winmod {
@@ -99,10 +100,15 @@ Catalog* catalog_with_entry(Catalog* first, MemberType type) {
   return nullptr;
 }
 
-Status read_profile(Catalog* catalog, Profile& profile) {
+Status read_profile(Catalog* catalog, Profile& profile, UnreadableVersion unreadable) {
   const OpenMember open{TRY(xlmopen({catalog, kUserEntry, kProfileType}, MemberMode::read, {}))};
   CatalogMember* member = open.get();
-  if (std::ranges::count(kKnownVersions, Version{TRY(read_record<Version>(member)).view()}) == 0) {
+  const Result<Version> version = read_record<Version>(member);
+  if (failed(version)) {
+    if (unreadable == UnreadableVersion::fails) return version.status;
+    xprrlog(report_block().log, version.status);
+  }
+  if (failed(version) || std::ranges::count(kKnownVersions, Version{version.value.view()}) == 0) {
     log_message(Msg::unknown_profile_version);
     return Status::no;
   }

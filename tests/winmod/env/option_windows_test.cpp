@@ -387,6 +387,21 @@ TEST_F(OptionWindowTest, AProfileOfAnUnknownVersionIsToldOfAndTheEnvironmentShow
   EXPECT_THAT(ticked(*repwpk(WindowId::profile)), ElementsAre(Label::offer_to_store));
 }
 
+Result<int> refuse_to_read(CatalogMember*, std::span<char>) { return Status::no_memory; }
+
+TEST_F(OptionWindowTest, AProfileWhoseVersionCannotBeReadIsToldOfAsOfAnUnknownOne) {
+  show("DATA=sales;");
+  must(host::write_text_entry({xlprofl(), "REPORT", kProfileType}, {"701", "11111111"}));
+  replace_service(xlmread, refuse_to_read);
+  command("profile");
+  EXPECT_EQ(title(), "MESSAGES");
+  EXPECT_THAT(window_text(), HasSubstr("not enough memory"));
+  EXPECT_THAT(window_text(), HasSubstr("unknown version"));
+  press(Key::f3);
+  ASSERT_EQ(title(), "PROFILE");
+  EXPECT_THAT(ticked(*repwpk(WindowId::profile)), ElementsAre(Label::offer_to_store));
+}
+
 TEST_F(OptionWindowTest, ProfileTakesEffectAtTheNextStart) {
   make_catalog({"WORK", "MENUS"});
   show("DATA=sales;");
