@@ -13,7 +13,7 @@ struct Base {
 };
 
 struct Derived : Base {
-  [[gnu::noipa]] vyx::Status answer() const override { return vyx::Status::ok; }
+  [[gnu::noinline]] vyx::Status answer() const override { return vyx::Status::ok; }
 };
 
 /// Hides a value from the optimiser, so that nothing is hoisted out of the loop.

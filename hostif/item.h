@@ -112,7 +112,8 @@ Item to_item(const T& value, Attr number = Attr::none) {
   } else if constexpr (kType == Type::real) {
     item.real = value;
   } else {
-    item.integer = static_cast<std::int64_t>(value);
+    // A byte item holds the number its byte stands for, a negative one too.
+    item.integer = static_cast<std::int64_t>(value);  // NOLINT(bugprone-signed-char-misuse)
   }
   return item;
 }

@@ -9,7 +9,9 @@ using testing::HasSubstr;
 
 class PrompterTest : public DisplayTest {
  protected:
-  void SetUp() override { start(std::string{kPrompt}); }
+  void SetUp() override { open_prompter(); }
+
+  void open_prompter() { start(std::string{kPrompt}); }
 
   static constexpr std::string_view kPrompt = "REPORT DATA=sales NOCENTER LS=80 PROMPT;";
 
@@ -43,7 +45,7 @@ TEST_F(PrompterRoadTest, LeadsPageByPageToAGroupedReportWithAStatisticAFormatAnd
       "DATA=sales NOCENTER LS=80; COLUMN region units; DEFINE region / GROUP WIDTH=6 'Area';"
       "DEFINE units / MEAN FORMAT=DOLLAR8.2 WIDTH=9;"
       "BREAK AFTER region / OL DOL SKIP SUMMARIZE SUPPRESS;");
-  PrompterTest::SetUp();
+  open_prompter();
   EXPECT_EQ(title(), "PROMPTER");
   EXPECT_THAT(window_text(), HasSubstr("(*) All"));
   click("500");

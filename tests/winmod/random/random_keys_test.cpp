@@ -71,16 +71,17 @@ const std::vector<std::string>& command_words() {
   return words;
 }
 
-/// The reports that each run opens the windows on, in turn.
+/// The reports that each run opens the windows on, in turn. A report written over several lines
+/// is in parentheses, to show that its lines make one text.
 const char* const kReports[] = {
     "REPORT DATA=sales WINDOWS;",
-    "REPORT DATA=sales WINDOWS HEADLINE; COLUMN region product ('Sold' units revenue) price;"
-    " DEFINE region / GROUP; DEFINE product / GROUP; DEFINE units / SUM FORMAT=COMMA6.;"
-    " DEFINE revenue / SUM; DEFINE price / COMPUTED FORMAT=6.2;"
-    " BREAK AFTER region / OL SUMMARIZE SKIP; RBREAK AFTER / DOL SUMMARIZE;"
-    " COMPUTE price; price = revenue.sum / units.sum; ENDCOMP;",
-    "REPORT DATA=repairs WINDOWS; COLUMN workshop mechanic hours, (min mean max);"
-    " DEFINE workshop / ORDER; DEFINE mechanic / GROUP;",
+    ("REPORT DATA=sales WINDOWS HEADLINE; COLUMN region product ('Sold' units revenue) price;"
+     " DEFINE region / GROUP; DEFINE product / GROUP; DEFINE units / SUM FORMAT=COMMA6.;"
+     " DEFINE revenue / SUM; DEFINE price / COMPUTED FORMAT=6.2;"
+     " BREAK AFTER region / OL SUMMARIZE SKIP; RBREAK AFTER / DOL SUMMARIZE;"
+     " COMPUTE price; price = revenue.sum / units.sum; ENDCOMP;"),
+    ("REPORT DATA=repairs WINDOWS; COLUMN workshop mechanic hours, (min mean max);"
+     " DEFINE workshop / ORDER; DEFINE mechanic / GROUP;"),
     "REPORT DATA=sales NOCENTER PROMPT; COLUMN region units;",
 };
 
