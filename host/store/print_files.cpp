@@ -13,7 +13,6 @@
 #include "host/kernel/services.h"
 #include "host/kernel/session.h"
 #include "host/store/libraries.h"
-#include "hostif/ascii.h"
 #include "hostif/services/command_line.h"
 #include "hostif/services/print_files.h"
 

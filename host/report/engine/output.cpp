@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "host/report/errors.h"
 #include "hostif/ascii.h"
 #include "hostif/display_text.h"
 

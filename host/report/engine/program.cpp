@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <deque>
 
-#include "host/report/errors.h"
 #include "hostif/ascii.h"
 #include "hostif/display_text.h"
 

@@ -5,9 +5,9 @@
 
 #include "host/report/engine/model.h"
 #include "host/report/engine/rows.h"
-#include "host/report/errors.h"
 #include "host/report/pages/text.h"
 #include "hostif/display_text.h"
+#include "hostif/services/main_module.h"
 
 namespace vyx::report {
 namespace {

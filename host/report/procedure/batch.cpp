@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "host/report/engine/output.h"
-#include "host/report/errors.h"
 #include "host/report/pages/printer.h"
 
 namespace vyx::report {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "host/report/errors.h"
 #include "host/report/state.h"
 #include "hostif/services/catalogs.h"
 

@@ -8,7 +8,6 @@
 #include "host/report/pages/printer.h"
 #include "host/report/services.h"
 #include "host/report/state.h"
-#include "hostif/display_text.h"
 
 namespace vyx::report {
 namespace {
