@@ -12,9 +12,6 @@ namespace vyx {
 
 constexpr std::int32_t message_reference(int table, int number) { return table << 16 | number; }
 
-/// The table of the procedure's messages and window labels.
-inline constexpr int kReportMessages = 392;
-
 /// A text of the message catalog, by table and number.
 enum class Msg : std::int32_t {
 #define MESSAGE(name, table, number, severity, text) name = message_reference(table, number),

@@ -34,7 +34,7 @@ class BreakLine : public Object {
 
   /// The break variable; blank at report level. More than 32 characters are refused.
   VYX_ATTRIBUTE(std::string_view, name)
-  VYX_ATTRIBUTE(bool, name_literal)
+  VYX_READS(bool, name_literal)
   /// The break variable's column definition.
   VYX_ATTRIBUTE(Object, owner)
   VYX_ATTRIBUTE(Location, location)
@@ -82,7 +82,6 @@ class BreakLine : public Object {
   Status set_color_from_name(std::string_view name) const {
     return send(Method::set_color_from_name, name);
   }
-  Status change_color(Colour from, Colour to) const { return send(Method::change_color, from, to); }
 
   /// The first foreground name stays; the last background name does.
   Status set_colors(ColourRole role, std::string_view name) const {
@@ -98,9 +97,6 @@ class BreakLine : public Object {
 
   /// Drops CONTENTS=, with a warning, unless PAGE is set.
   Status check_contents_option() const { return send(Method::check_contents_option); }
-  Status extract_style_overrides(Object receiver) const {
-    return send(Method::extract_style_overrides, receiver);
-  }
 
   // Its compute block.
 
@@ -140,8 +136,8 @@ class BreakLine : public Object {
   /// A row that is set stays the caller's; one from `allocate_data` is the break line's.
   VYX_ATTRIBUTE(char*, data)
   VYX_ATTRIBUTE(AttachedCell*, cells)
-  VYX_ATTRIBUTE(std::int64_t, levels)
-  VYX_ATTRIBUTE(double, subnumber)
+  VYX_READS(std::int64_t, levels)
+  VYX_READS(double, subnumber)
   VYX_ATTRIBUTE(bool, summary_done)
   VYX_ATTRIBUTE(bool, compute_done)
 
@@ -150,7 +146,6 @@ class BreakLine : public Object {
   /// Takes `row` when the break line writes lines, and makes a row of its own otherwise.
   Status set_data(int size, char* row) const { return send(Method::set_data, size, row); }
   Status delete_xlist() const { return send(Method::delete_xlist); }
-  Status reset_done() const { return send(Method::reset_done); }
   Status export_to_row(BreakRow& row) const { return send(Method::export_to_row, &row); }
 
   /// Takes the number and answers the next.
@@ -159,20 +154,13 @@ class BreakLine : public Object {
     return number;
   }
 
-  /// Has `summary` count the levels of the record in the first attached cell.
-  Status set_num_levels(Object summary, std::int64_t request) const {
-    return send(Method::set_num_levels, summary, request);
-  }
-
   // Predicates.
 
   bool is_break() const { return test(Method::is_break); }
   bool is_rbreak() const { return test(Method::is_rbreak); }
   bool is_rbreak_before() const { return test(Method::is_rbreak_before); }
-  bool is_rbreak_after() const { return test(Method::is_rbreak_after); }
   bool is_this_rbreak(Location location) const { return test(Method::is_this_rbreak, location); }
   bool is_box() const { return test(Method::is_box); }
-  bool is_unsummarized() const { return test(Method::is_unsummarized); }
   bool is_a_match(BreakLine other) const { return test(Method::is_a_match, other); }
   bool is_owned_by(Object column) const { return test(Method::is_owned_by, column); }
   bool is_owned_by(Object column, Location location) const {
@@ -183,7 +171,6 @@ class BreakLine : public Object {
     return test(Method::has_code, named(Attr::even_unusable, even_unusable));
   }
   bool has_compiled_code() const { return test(Method::has_compiled_code); }
-  bool linecnt_exceeds(int count) const { return test(Method::linecnt_exceeds, count); }
   bool matches_idnum(int id) const { return test(Method::matches_idnum, id); }
   bool matches_locn(Location location) const { return test(Method::matches_locn, location); }
   bool matches_subnum(double number) const { return test(Method::matches_subnum, number); }

@@ -65,7 +65,7 @@ class Compiler : public Object {
   }
 
   /// While set, deleting the object leaves its workspace, and so its symbols, in being.
-  VYX_ATTRIBUTE(bool, keep_workspace)
+  VYX_READS(bool, keep_workspace)
 
   /// Compiles the lines of one block. Answers its number, or 0 when it has errors. `owner` is the
   /// break line that receives its LINE statements.
@@ -151,7 +151,6 @@ class Symbols : public Object {
                           named(Attr::buffer, answer));
   }
   Status save(Snapshot* buffer) const { return send(Method::save, buffer); }
-  Status restore(Snapshot* buffer) const { return send(Method::restore, buffer); }
 };
 
 }  // namespace vyx

@@ -16,7 +16,6 @@ namespace vyx {
 struct CatalogMember;
 struct ClassVariable;
 struct DataSet;
-struct DocumentStream;
 struct Variable;
 
 /// The values of `format_reference` that stand for no format.
@@ -53,7 +52,7 @@ class Definition : public Object {
 
   VYX_ATTRIBUTE(std::string_view, name)
   VYX_ATTRIBUTE(std::string_view, alias)
-  VYX_ATTRIBUTE(bool, name_literal)
+  VYX_READS(bool, name_literal)
   VYX_ATTRIBUTE(bool, alias_literal)
 
   // The options of the DEFINE statement.
@@ -67,7 +66,7 @@ class Definition : public Object {
   VYX_ATTRIBUTE(Order, order)
   VYX_ATTRIBUTE(Colour, colour)
   VYX_ATTRIBUTE(std::string_view, weight)
-  VYX_ATTRIBUTE(bool, weight_given)
+  VYX_READS(bool, weight_given)
   VYX_ATTRIBUTE(std::string_view, contents)
   VYX_ATTRIBUTE(bool, contents_given)
   VYX_ATTRIBUTE(std::string_view, item_help)
@@ -81,13 +80,13 @@ class Definition : public Object {
   VYX_ATTRIBUTE(bool, exclusive)
   VYX_ATTRIBUTE(bool, missing)
   VYX_ATTRIBUTE(bool, mlf)
-  VYX_ATTRIBUTE(std::int64_t, font_flags)
+  VYX_READS(std::int64_t, font_flags)
 
   // What the column owns. Setting one of these does not delete the one it replaces.
 
   VYX_ATTRIBUTE(Style, column_style)
   VYX_ATTRIBUTE(Style, header_style)
-  VYX_ATTRIBUTE(HeaderList, headers)
+  VYX_READS(HeaderList, headers)
   /// Null without a compute block.
   VYX_ATTRIBUTE(SourceList, source)
 
@@ -100,15 +99,15 @@ class Definition : public Object {
   VYX_ATTRIBUTE(int, decimals)
   VYX_ATTRIBUTE(std::int64_t, format_reference)
   VYX_ATTRIBUTE(const Variable*, variable)
-  VYX_ATTRIBUTE(int, variable_number)
-  VYX_ATTRIBUTE(int, formatted_length)
+  VYX_READS(int, variable_number)
+  VYX_READS(int, formatted_length)
   VYX_ATTRIBUTE(int, id_number)
   VYX_READS(int, node_number)
   VYX_ATTRIBUTE(std::int64_t, class_index)
   VYX_ATTRIBUTE(std::int64_t, value_count)
   /// The usage as the last conflict check saw it; ORDER for a GROUP column that acts as one.
   VYX_ATTRIBUTE(Usage, checked_usage)
-  VYX_ATTRIBUTE(void*, compute_symbol)
+  VYX_READS(void*, compute_symbol)
   /// The number of the compiled block; 0 when it has errors, -1 before it is compiled.
   VYX_ATTRIBUTE(int, compiled)
   VYX_ATTRIBUTE(bool, error)
@@ -123,9 +122,7 @@ class Definition : public Object {
   bool has_colnum_alias() const { return test(Method::has_colnum_alias); }
   bool has_this_alias(std::string_view alias) const { return test(Method::has_this_alias, alias); }
   bool is_printable() const { return test(Method::is_printable); }
-  bool is_visible() const { return test(Method::is_visible); }
   bool is_a_match(Definition other) const { return test(Method::is_a_match, other); }
-  bool is_order_or_group() const { return test(Method::is_order_or_group); }
   bool is_bracket() const { return test(Method::is_bracket); }
   bool is_left_bracket() const { return test(Method::is_left_bracket); }
   bool is_right_bracket() const { return test(Method::is_right_bracket); }
@@ -134,16 +131,13 @@ class Definition : public Object {
   bool has_code() const { return test(Method::has_code); }
   bool has_compiled_code() const { return test(Method::has_compiled_code); }
   bool is_classlike() const { return test(Method::is_classlike); }
-  bool is_not_classlike() const { return test(Method::is_not_classlike); }
   bool is_contracted() const { return test(Method::is_contracted); }
   bool is_not_contracted() const { return test(Method::is_not_contracted); }
   bool matches_idnum(int number) const { return test(Method::matches_idnum, number); }
-  bool matches_nodenum(int number) const { return test(Method::matches_nodenum, number); }
   bool matches_alias(std::string_view alias) const { return test(Method::matches_alias, alias); }
   bool matches_use(Usage usage) const { return test(Method::matches_use, usage); }
   bool has_namestr() const { return test(Method::has_namestr); }
   bool has_headers() const { return test(Method::has_headers); }
-  bool is_matching_group(Definition other) const { return test(Method::is_matching_group, other); }
 
   // Copying and merging.
 
@@ -154,17 +148,13 @@ class Definition : public Object {
 
   // Setters and aliases.
 
-  /// Takes `next` as the node number and advances it.
-  Status set_nodenum(int& next) const { return send(Method::set_nodenum, out(next)); }
   Status set_statnum_from_name() const { return send(Method::set_statnum_from_name); }
   Status set_color_from_name(std::string_view name) const {
     return send(Method::set_color_from_name, name);
   }
-  Status change_color(Colour from, Colour to) const { return send(Method::change_color, from, to); }
   Status set_alias_from_name() const { return send(Method::set_alias_from_name); }
   Status add_alias_start() const { return send(Method::add_alias_start); }
   Status add_alias(std::string_view name) const { return send(Method::add_alias, name); }
-  Status remove_alias() const { return send(Method::remove_alias); }
 
   // Header texts and styles.
 
@@ -186,15 +176,10 @@ class Definition : public Object {
   Status trim_headers(char expanding, char split) const {
     return send(Method::trim_headers, int{expanding}, int{split});
   }
-  Status dummy_trim_headers() const { return send(Method::dummy_trim_headers); }
   Status enumerate_headers(int& counter) const {
     return send(Method::enumerate_headers, out(counter));
   }
-  Status reset_text_anchor() const { return send(Method::reset_text_anchor); }
   Status reset_box_owner(ReportBox* box) const { return send(Method::reset_box_owner, box); }
-  Status extract_style_overrides(Object receiver) const {
-    return send(Method::extract_style_overrides, receiver);
-  }
 
   // The compute block. A `compiler` is a REP2.DATASTEP.
 
@@ -213,10 +198,6 @@ class Definition : public Object {
     return send(Method::set_format_attrs, variable, default_width);
   }
   Status import_namestr(DataSet* data_set) const { return send(Method::import_namestr, data_set); }
-  /// True when the variable's format was not found.
-  Result<bool> resolve_format_from_namestr() const {
-    return ask<bool>(Method::resolve_format_from_namestr, answer);
-  }
   Status set_default_just() const { return send(Method::set_default_just); }
   Status resolve_use() const { return send(Method::resolve_use); }
   Status resolve_format(int default_width) const {
@@ -232,10 +213,6 @@ class Definition : public Object {
   /// True when the column is in error.
   Result<bool> change_group_to_order() const {
     return ask<bool>(Method::change_group_to_order, answer);
-  }
-  Status change_use(Usage usage) const { return send(Method::change_use, usage); }
-  Status change_use_to_ordered(Definition other) const {
-    return send(Method::change_use_to_ordered, other);
   }
   /// `stacks` is a REP2.STACKLIST.
   Status mark_stacks(Object stacks) const { return send(Method::mark_stacks, stacks); }
@@ -296,7 +273,6 @@ class Definition : public Object {
   Status store(CatalogMember* member, bool more_follow) const {
     return send(Method::store, member, more_follow);
   }
-  Status store_format(DocumentStream* stream) const { return send(Method::store_format, stream); }
   Status load_format() const { return send(Method::load_format); }
 };
 

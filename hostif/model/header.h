@@ -21,16 +21,16 @@ class Header : public Object {
   /// The text without its expanding characters, once it has been trimmed.
   VYX_READS(std::string_view, trimmed_text)
   VYX_ATTRIBUTE(int, sequence)
-  VYX_ATTRIBUTE(CountFlag, delete_mark)
+  VYX_READS(CountFlag, delete_mark)
 
   /// The anchor of a header whose text is not to be read back from the page.
   static constexpr int kComplete = 32767;
 
   // Kept for the window module while the text is edited on the page.
   VYX_ATTRIBUTE(int, anchor)
-  VYX_ATTRIBUTE(char*, edit_buffer)
-  VYX_ATTRIBUTE(int, edit_position)
-  VYX_ATTRIBUTE(int, edit_length)
+  VYX_READS(char*, edit_buffer)
+  VYX_READS(int, edit_position)
+  VYX_READS(int, edit_length)
 
   Result<Header> copy(Object new_owner) const {
     return ask<Header>(Method::copy, answer, named(Attr::owner, new_owner));
@@ -44,7 +44,6 @@ class Header : public Object {
 
   Status add_dep_box(ReportBox* box) const { return send(Method::add_dep_box, box); }
   Status rem_dep_box(ReportBox* box) const { return send(Method::rem_dep_box, box); }
-  Status delete_if_empty() const { return send(Method::delete_if_empty); }
 };
 
 /// Holds a column's header texts last first.
@@ -63,7 +62,6 @@ class HeaderList : public List<Header> {
   Status trim_headers(char expanding, char split) const {
     return send(Method::trim_headers, int{expanding}, int{split});
   }
-  Status dummy_trim_headers() const { return send(Method::dummy_trim_headers); }
 };
 
 }  // namespace vyx

@@ -48,23 +48,12 @@ class Stack : public Object {
   bool has_symbol() const { return test(Method::has_symbol); }
   bool has_error() const { return test(Method::has_error); }
   bool matches_number(int number) const { return test(Method::matches_number, number); }
-  bool matches_symbol_name(std::string_view name) const {
-    return test(Method::matches_symbol_name, name);
-  }
-
-  /// Names the variable and enters it. With `no_alias` it goes by the column's name.
-  Status add_symbol_name(Object compiler, bool no_alias) const {
-    return send(Method::add_symbol_name, compiler, no_alias);
-  }
   Status create_symbol_name(Definition bottom, Definition value, Statistic statistic,
                             bool no_alias) const {
     return send(Method::create_symbol_name, bottom, value, statistic, no_alias);
   }
   Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
   Status get_symbol(Object compiler) const { return send(Method::get_symbol, compiler); }
-  Result<std::string_view> get_symbol_name() const {
-    return ask<std::string_view>(Method::get_symbol_name, answer);
-  }
 
   /// Copies the row's value into the variable, moving the cursor back to the stack's column.
   Status set_symbol_value(Object offsets, ColumnRecord*& cursor, std::byte* row,
@@ -72,10 +61,6 @@ class Stack : public Object {
     return send(Method::set_symbol_value, offsets, out(cursor), row, for_empty);
   }
 
-  Status reset_ncol() const { return send(Method::reset_ncol); }
-  Result<int> count_cols_under_across() const {
-    return ask<int>(Method::count_cols_under_across, answer);
-  }
   Status another_across(CrossNode* cross_nodes) const {
     return send(Method::another_across, named(Attr::cross_nodes, cross_nodes));
   }

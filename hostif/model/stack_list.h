@@ -74,9 +74,6 @@ class StackList : public List<Stack> {
     return send(Method::set_symbol_values, offsets, columns, row, for_empty);
   }
 
-  Status decrement_summncol(Stack stack, int element, CountFlag& flag) const {
-    return send(Method::decrement_summncol, stack, element, out(flag));
-  }
   Status set_loadmatching(CrossNode* cross_nodes, int limit) const {
     return send(Method::set_loadmatching, cross_nodes, limit);
   }

@@ -16,7 +16,7 @@ class Style : public Object {
   static constexpr int kMostElements = 8;
 
   VYX_ATTRIBUTE(std::string_view, name)
-  VYX_ATTRIBUTE(StyleOwner, style_location)
+  VYX_READS(StyleOwner, style_location)
   VYX_READS(int, element_count)
   /// The style owns its overrides, unless they are `borrowed`.
   VYX_ATTRIBUTE(StyleSettings, overrides)
