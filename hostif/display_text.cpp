@@ -101,7 +101,9 @@ int display_width(std::string_view text) {
 }
 
 std::string_view cut_to_width(std::string_view text, int columns) {
-  if (is_plain(text)) return text.substr(0, std::max(columns, 0));
+  // Only the part that is kept and the byte after it matter: a long text is cut line by line.
+  const std::size_t kept = std::max(columns, 0);
+  if (is_plain(text.substr(0, kept + 1))) return text.substr(0, kept);
   std::size_t end = 0;
   while (end < text.size()) {
     const Glyph glyph = first_glyph(text.substr(end));
