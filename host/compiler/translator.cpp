@@ -54,6 +54,12 @@ SymbolType type_argument(Action action) { return action.argument<SymbolType>(1);
 
 constexpr int kElse = 3;  // of `condition`
 
+// The first arguments of the routines that `act` handles itself.
+constexpr int kOr = 0;                     // of `logical`; the other is AND
+constexpr int kSubstringEnd = 1;           // of `substring`
+constexpr int kDoRange = 1, kDoGroup = 3;  // of `do_statement`
+constexpr int kLoopIndex = 1;              // of `loop_start`; the other is the start value
+
 Translator& translator_of(ParseTableBlock& block) {
   return *static_cast<Translator*>(block.context);
 }
@@ -128,22 +134,23 @@ void Translator::act(const Token& token, Action action) {
     case constant_list:    return this->constant_list(token, action);
     case format:           return this->format(token, action);
     case format_modifier:  return this->format_modifier(action);
-    case logical:          return expressions_.apply(first == 0 ? Op::or_ : Op::and_);
+    case logical:          return expressions_.apply(first == kOr ? Op::or_ : Op::and_);
     case arithmetic:       return expressions_.apply(kArithmetic[first]);
     case concatenation:    return expressions_.apply(Op::concatenate, character);
     case unary:            return this->unary(action);
     case comparison:       return this->comparison(action);
     case bracket:          return this->bracket(token, action);
-    case substring:        if (first == 1) expressions_.close(); return;
+    case substring:        if (first == kSubstringEnd) expressions_.close(); return;
     case conversion:       return expressions_.convert();
     case assignment:       return expressions_.assign();
     case sum_statement:    return expressions_.accumulate();
     case transfer:         return this->transfer(token, action);
     case condition:        return this->condition(action);
     case BlockRoutine::label: return flow_.label(name_of(names_.last()));
-    case do_statement:     return first == 3 ? flow_.begin_do() : first == 1 ? flow_.begin_range() : void();
-    case loop_start:       return first == 1 ? flow_.loop().set_index(names_.variable(names_.last()))
-                                             : flow_.loop().set_start(expressions_.pop());
+    case do_statement:     return first == kDoGroup ? flow_.begin_do()
+                                : first == kDoRange ? flow_.begin_range() : void();
+    case loop_start:       return first == kLoopIndex ? flow_.loop().set_index(names_.variable(names_.last()))
+                                                      : flow_.loop().set_start(expressions_.pop());
     case loop_control:     return this->loop_control(token, action);
     case end_do_statement: return flow_.end_do_statement();
     case end_group:        return flow_.end_group();
