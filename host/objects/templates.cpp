@@ -12,6 +12,7 @@
 #include "hostif/ascii.h"
 #include "hostif/model/style.h"
 #include "hostif/stream_fields.h"
+#include "hostif/summary.h"
 
 namespace vyx::host {
 namespace {
@@ -129,7 +130,7 @@ struct Data {
   const OutputText* description = nullptr;
   ManagedString view;
   VarianceDivisor vardef = VarianceDivisor::df;
-  int pctldef = 5;
+  int pctldef = SummaryRequest{}.percentile_definition;
   Flag32 exclnpwgt;
   Flag32 complete_columns = true;
   Flag32 complete_rows;

@@ -40,7 +40,8 @@ Result<Words> procedure_options(const ReportWindowData& report) {
   constexpr const char* kDivisors[] = {"DF", "WEIGHT", "N", "WDF"};
   const GlobalReportBlock& block = report_block();
   const auto options = block.output_template.as<OutputTemplate>();
-  const auto divisor = std::clamp(static_cast<int>(TRY(options.vardef())), 1, 4);
+  const auto divisor = std::clamp(static_cast<int>(TRY(options.vardef())), 1,
+                                  static_cast<int>(std::size(kDivisors)));
   const int pctldef = TRY(options.pctldef());
 
   Words words;
@@ -65,7 +66,8 @@ Result<Words> procedure_options(const ReportWindowData& report) {
   add(block.no_alias, "NOALIAS");
   add(block.form_chars.count > 0, formchar_option(block.form_chars));
   add(block.by_page_number > 0, fmt::format("BYPAGENO={}", block.by_page_number));
-  add(divisor != 1, fmt::format("VARDEF={}", kDivisors[divisor - 1]));
+  add(divisor != static_cast<int>(SummaryRequest{}.divisor),
+      fmt::format("VARDEF={}", kDivisors[divisor - 1]));
   add(pctldef != SummaryRequest{}.percentile_definition, fmt::format("PCTLDEF={}", pctldef));
   add(TRY(options.exclnpwgt()), "EXCLNPWGT");
   add(TRY(options.complete_rows()), "COMPLETEROWS");

@@ -24,6 +24,15 @@ int percent_of(Statistic which) {
   return 0;
 }
 
+/// The ways of PCTLDEF= to pick a percentile from the two observations about its point.
+enum Definition : int {
+  kInterpolated = 1,       // in proportion between the two
+  kNearest = 2,            // the nearer, and at half way the one of even rank
+  kNextUp = 3,             // the upper, unless the point falls on the lower
+  kInterpolatedAhead = 4,  // in proportion, on a line one mean weight longer
+  kNextUpOrBetween = 5,    // the upper, or midway when the point falls between the two
+};
+
 // Weights like 0.1 do not add up exactly: points this close, as a share of the line, are the same.
 constexpr double kFuzz = 1e-14;
 
@@ -69,7 +78,10 @@ void Distribution::append(Run run) {
 double Distribution::statistic(Statistic which, int definition) const {
   if (which == Statistic::mode) return mode();
   if (!(total_weight_ > 0)) return kMissing;
-  if (which == Statistic::qrange) return percentile(75, definition) - percentile(25, definition);
+  if (which == Statistic::qrange) {
+    return percentile(percent_of(Statistic::q3), definition) -
+           percentile(percent_of(Statistic::q1), definition);
+  }
   return percentile(percent_of(which), definition);
 }
 
@@ -98,13 +110,16 @@ Distribution::Place Distribution::place_of(double weight_below) const {
 }
 
 double Distribution::percentile(int percent, int definition) const {
-  const double length = total_weight_ + (definition == 4 ? total_weight_ / weighted_count_ : 0);
+  const double mean_weight = total_weight_ / weighted_count_;
+  const double length = total_weight_ + (definition == kInterpolatedAhead ? mean_weight : 0);
   const auto [rank, beyond, value, next_value] = place_of(length * percent / 100);
   switch (definition) {
-    case 1:
-    case 4: return std::lerp(value, next_value, beyond);
-    case 2: return beyond < 0.5 || (beyond == 0.5 && std::fmod(rank, 2) == 0) ? value : next_value;
-    case 3: return beyond == 0 ? value : next_value;
+    case kInterpolated:
+    case kInterpolatedAhead: return std::lerp(value, next_value, beyond);
+    case kNearest:
+      return beyond < 0.5 || (beyond == 0.5 && std::fmod(rank, 2) == 0) ? value : next_value;
+    case kNextUp: return beyond == 0 ? value : next_value;
+    case kNextUpOrBetween:
     default: return beyond == 0 ? std::midpoint(value, next_value) : next_value;
   }
 }
