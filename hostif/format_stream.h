@@ -1,7 +1,6 @@
 // The handle of the host's Format/Stream, which carries user formats into and out of a stream.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "hostif/services/stream_entries.h"

@@ -2,7 +2,7 @@
 // REP2.SYMBOLS, which takes snapshots of the blocks' own variables.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "hostif/collections.h"

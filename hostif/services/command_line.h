@@ -1,9 +1,9 @@
 // The command line (vector 53). A key's definition and a menu item arrive through it too.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hostif/commands.h"
 #include "hostif/screen.h"
