@@ -112,14 +112,21 @@ Status read_profile(Catalog* catalog, Profile& profile, UnreadableVersion unread
     log_message(Msg::unknown_profile_version);
     return Status::no;
   }
-  for (const Status status :
-       {read_switches(member, profile), read_name<LibraryName>(member, profile.menus.library),
-        read_name<Name>(member, profile.menus.catalog),
-        read_name<Name>(member, profile.report_menu),
-        read_name<Name>(member, profile.compute_menu)}) {
-    TRY(status);
-  }
-  return Status::ok;
+  // Every record is read even when one before it fails, so that what can be read is kept. PROFILE
+  // tells of each failure as it comes, while its inserts still stand.
+  Status first_failure = Status::ok;
+  const auto note = [&](Status status) {
+    if (!failed(status)) return;
+    if (unreadable == UnreadableVersion::is_unknown) xprrlog(report_block().log, status);
+    if (!failed(first_failure)) first_failure = status;
+  };
+  note(read_switches(member, profile));
+  note(read_name<LibraryName>(member, profile.menus.library));
+  note(read_name<Name>(member, profile.menus.catalog));
+  note(read_name<Name>(member, profile.report_menu));
+  note(read_name<Name>(member, profile.compute_menu));
+  if (!failed(first_failure)) return Status::ok;
+  return unreadable == UnreadableVersion::fails ? first_failure : Status::no;
 }
 
 Status loadprf(Catalog* keys_catalog) {

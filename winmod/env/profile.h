@@ -23,12 +23,13 @@ struct Profile {
 /// help catalog. Null when none does.
 Catalog* catalog_with_entry(Catalog* first, MemberType type);
 
-/// What becomes of a profile whose version cannot be read: the start of the windows fails on it,
-/// and PROFILE tells of it as of a profile of an unknown version.
+/// What becomes of a profile that cannot be read: the start of the windows fails on it, and
+/// PROFILE tells of it, a version it cannot read as an unknown one.
 enum class UnreadableVersion { fails, is_unknown };
 
 /// Reads the profile entry of a catalog over `profile`, going on after a record that cannot be
-/// read, and answers the first failure. A profile of an unknown version is logged and answers `no`.
+/// read. With `fails` it answers the first failure; with `is_unknown` it logs each one and answers
+/// `no`. A profile of an unknown version is logged and answers `no`.
 Status read_profile(Catalog* catalog, Profile& profile,
                     UnreadableVersion unreadable = UnreadableVersion::fails);
 

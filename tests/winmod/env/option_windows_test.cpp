@@ -402,6 +402,28 @@ TEST_F(OptionWindowTest, AProfileWhoseVersionCannotBeReadIsToldOfAsOfAnUnknownOn
   EXPECT_THAT(ticked(*repwpk(WindowId::profile)), ElementsAre(Label::offer_to_store));
 }
 
+TEST_F(OptionWindowTest, EachLaterRecordThatCannotBeReadIsToldOfAndTheRestKept) {
+  using namespace std::string_literals;
+  show("DATA=sales;");
+  // The switches can be read; the four names after them are too long for their fields.
+  const std::string too_long(40, 'N');
+  must(host::write_text_entry(
+      {xlprofl(), "REPORT", kProfileType},
+      {"701     ", "\0\0\1\0\0\0\0\0"s, too_long, too_long, too_long, too_long}));
+  command("profile");
+  ASSERT_EQ(title(), "MESSAGES");
+  const std::string told = window_text();
+  std::size_t each = 0;
+  for (std::size_t at = 0; (at = told.find("VYXUSER.PROFILE.REPORT is damaged", at)) != told.npos;
+       ++at) {
+    ++each;
+  }
+  EXPECT_EQ(each, 4u) << told;
+  press(Key::f3);
+  ASSERT_EQ(title(), "PROFILE");
+  EXPECT_THAT(ticked(*repwpk(WindowId::profile)), ElementsAre(Label::prompt));
+}
+
 TEST_F(OptionWindowTest, ProfileTakesEffectAtTheNextStart) {
   make_catalog({"WORK", "MENUS"});
   show("DATA=sales;");
