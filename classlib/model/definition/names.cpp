@@ -3,7 +3,6 @@
 #include "classlib/frame/name_literals.h"
 #include "classlib/frame/text.h"
 #include "classlib/model/definition/definition.h"
-#include "hostif/ascii.h"
 #include "hostif/services/supervisor.h"
 
 namespace vyx::classlib::definition {
