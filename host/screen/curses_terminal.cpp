@@ -27,6 +27,11 @@ constexpr std::string_view kReportDrags = "\033[?1002h";
 constexpr std::string_view kStopReportingDrags = "\033[?1002l";
 constexpr int kEscapeMilliseconds = 40;
 constexpr std::chrono::milliseconds kDoubleClick{400};
+// A terminal that has this many colours is given the shades of the full palette.
+constexpr int kFullPalette = 256;
+constexpr short kFocusText = 231, kFocusBackground = 25;  // white on blue, of the full palette
+// The size assumed of a terminal that does not say.
+constexpr int kUsualRows = 24, kUsualColumns = 80;
 constexpr std::array kFatalSignals = {SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGPIPE,
                                       SIGABRT, SIGBUS, SIGFPE,  SIGILL,  SIGSEGV};
 
@@ -87,7 +92,7 @@ short terminal_colour(Colour colour, bool as_background) {
   if (as_background && colour == Colour::black) return COLOR_BLACK;
   const auto index = static_cast<std::size_t>(colour);
   if (index >= std::size(kShades)) return -1;
-  return COLORS >= 256 ? kShades[index].second : kShades[index].first;
+  return COLORS >= kFullPalette ? kShades[index].second : kShades[index].first;
 }
 
 std::optional<Key> key_of_code(wint_t code) {
@@ -146,7 +151,8 @@ class CursesTerminal final : public Terminal {
     if (screen_) return {1, 1, LINES, COLS};
     winsize size{};
     ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-    return {1, 1, size.ws_row ? size.ws_row : 24, size.ws_col ? size.ws_col : 80};
+    return {1, 1, size.ws_row ? size.ws_row : kUsualRows,
+            size.ws_col ? size.ws_col : kUsualColumns};
   }
 
   void show(const Picture& picture) override {
@@ -218,8 +224,8 @@ class CursesTerminal final : public Terminal {
     short foreground = terminal_colour(look.colour, false);
     short background = terminal_colour(look.background, true);
     if (look.focused && has_colors()) {
-      foreground = COLORS >= 256 ? 231 : COLOR_WHITE;
-      background = COLORS >= 256 ? 25 : COLOR_BLUE;
+      foreground = COLORS >= kFullPalette ? kFocusText : COLOR_WHITE;
+      background = COLORS >= kFullPalette ? kFocusBackground : COLOR_BLUE;
       look.reverse = false;
     } else if (look.focused) {
       look.reverse = look.bold = true;

@@ -101,7 +101,11 @@ std::optional<int> distance(Area from, Area to, Key arrow) {
   if (!lies_that_way || to.rows == 0 || to.columns == 0) return std::nullopt;
   const int rows = gap(from.row, from.last_row(), to.row, to.last_row());
   const int columns = gap(from.column, from.last_column(), to.column, to.last_column());
-  return arrow == Key::up || arrow == Key::down ? rows * 3 + columns : rows * 30 + columns;
+  // How many columns a row weighs. Up or down, a row ahead outweighs a column of detour; sideways,
+  // a row of detour outweighs a long way along the line.
+  constexpr int kRowWeightUpOrDown = 3, kRowWeightSideways = 30;
+  const bool vertical = arrow == Key::up || arrow == Key::down;
+  return rows * (vertical ? kRowWeightUpOrDown : kRowWeightSideways) + columns;
 }
 
 /// The next line of a list, which may have to scroll into view.
