@@ -55,6 +55,10 @@ class Numbering {
  private:
   static constexpr std::uint32_t kFree = UINT32_MAX;
   static constexpr std::size_t kFirstSlots = 64;
+  // The slots a table keeps for each key, at the least. A small one is kept sparse, where that
+  // costs little and saves nearly every second probe.
+  static constexpr std::size_t kSmallTable = 4096;  // keys
+  static constexpr std::size_t kSparseSlotsPerKey = 8, kSlotsPerKey = 2;
 
   struct Slot {
     std::uint32_t hash = 0;
@@ -65,8 +69,9 @@ class Numbering {
     const auto number = static_cast<std::uint32_t>(keys_.size());
     keys_.push_back(key);
     slot = {hash, number};
-    // A small table is kept sparse, where that costs little and saves nearly every second probe.
-    if (keys_.size() * (keys_.size() < 4096 ? 8 : 2) > slots_.size()) grow();
+    const std::size_t slots_per_key =
+        keys_.size() < kSmallTable ? kSparseSlotsPerKey : kSlotsPerKey;
+    if (keys_.size() * slots_per_key > slots_.size()) grow();
     return number;
   }
 
