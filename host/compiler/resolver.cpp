@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/compiler/workspace.h"
+#include "hostif/ascii.h"
 
 namespace vyx::host {
 namespace {
@@ -119,10 +120,27 @@ void settle_lengths(Workspace& workspace, Code code) {
   settle();
 }
 
+/// The report variable of an ANALYSIS column that a block names without its statistic: units.sum
+/// for units.
+const Symbol* with_statistic(const Workspace& workspace, std::string_view name) {
+  for (const Symbol* symbol = workspace.symbols; symbol; symbol = symbol->next) {
+    const std::string_view other = symbol->name;
+    if (symbol->class_word == kReportClass && other.size() > name.size() &&
+        other[name.size()] == '.' && equal_ignoring_case(other.substr(0, name.size()), name)) {
+      return symbol;
+    }
+  }
+  return nullptr;
+}
+
 void note_unassigned(const Workspace& workspace) {
   for (const Symbol* symbol = workspace.symbols; symbol; symbol = symbol->next) {
-    if ((symbol->flags & (kSeen | kDefined)) == kSeen)
+    if ((symbol->flags & (kSeen | kDefined)) != kSeen) continue;
+    if (const Symbol* column = with_statistic(workspace, symbol->name)) {
+      log_message(Msg::named_without_statistic, symbol->name, column->name);
+    } else {
       log_message(Msg::never_assigned, symbol->name);
+    }
   }
 }
 

@@ -49,6 +49,17 @@ TEST_F(ComputeBlocks, KnowColumnsByAliasUnlessNoalias) {
                 {"NOHEADER NOALIAS" + std::string{columns}, "\n    4    4\n"}});
 }
 
+TEST_F(ComputeBlocks, NoteAVariableThatIsNeverGivenAValue) {
+  EXPECT_EQ(run("REPORT DATA=d COLWIDTH=3 NOHEADER; COLUMN g x c; DEFINE g / GROUP;"
+                "COMPUTE c; c = SUM(X, nope); ENDCOMP;"),
+            "\n  a    6    .\n  b    4    .\n");
+  const std::string log = take_log();
+  EXPECT_THAT(log, testing::HasSubstr(
+                       "note: X is missing: an ANALYSIS column is named with its statistic, as in "
+                       "x.SUM."));
+  EXPECT_THAT(log, testing::HasSubstr("note: nope is not a column of the report"));
+}
+
 TEST_F(ComputeBlocks, LinesFollowTheirBreakInStatementOrder) {
   expect_pages({{"NOHEADER; COLUMN g x; DEFINE g / GROUP; RBREAK AFTER / SUMMARIZE UL;"
                  "COMPUTE BEFORE g; LINE 'Group ' g; ENDCOMP;"
