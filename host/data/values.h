@@ -45,6 +45,11 @@ struct Date {
   int day;
 };
 
+/// The months as a date names them.
+inline constexpr std::string_view kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+inline constexpr int kSecondsInDay = 86'400;
+
 /// The days from 1970-01-01, if the calendar has that date.
 std::optional<double> days_of(Date date);
 

@@ -5,14 +5,11 @@
 #include <charconv>
 #include <chrono>
 
+#include "host/data/values.h"
 #include "hostif/ascii.h"
 
 namespace vyx::host {
 namespace {
-
-constexpr std::string_view kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr double kSecondsInADay = 24 * 60 * 60;
 
 /// Takes fields off the front of a text, and remembers when one was not as it should be.
 class Fields {
@@ -50,8 +47,8 @@ class Fields {
     const double days = date();
     require(take(":") || take(" ") || take("T"));
     const double seconds = time();
-    require(seconds < kSecondsInADay);
-    return days * kSecondsInADay + seconds;
+    require(seconds < kSecondsInDay);
+    return days * kSecondsInDay + seconds;
   }
 
   /// The value of a text that is nothing but the given field.

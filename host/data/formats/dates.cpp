@@ -13,9 +13,6 @@
 namespace vyx::host {
 namespace {
 
-constexpr std::string_view kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr int kSecondsInDay = 86'400;
 constexpr int kMostTimeDecimals = 6;
 
 // A year in two digits is read as one of the hundred years from this one on.
