@@ -49,37 +49,42 @@ void Rows::fill(const Cursor& cursor, Row& row) const {
   row.lines.clear();
 
   const auto key = index_.key(cursor.group).first(row.at ? row.at->level : plan_.levels());
-  const bool is_detail = !row.at && plan_.has_detail_rows;
-  const Observation observation =
-      is_detail ? index_.observations(cursor.group)[cursor.observation] : 0;
-
+  std::optional<Observation> detail;
+  if (!row.at && plan_.has_detail_rows) {
+    detail = index_.observations(cursor.group)[cursor.observation];
+  }
   Cell* cell = row.cells.data();
   for (const Column& column : table_.columns) {
-    const Series& series = *column.series;
-    double number = kMissing;
-    std::string_view text;
-    if (series.source == Source::statistic) {
-      number = is_detail ? index_.detail(column.measure, observation)
-                         : index_.statistic(column.measure, key);
-    } else if (series.source == Source::class_value && series.level < std::ssize(key)) {
-      const ClassValue& value = column.values[key[series.level]];
-      if (series.is_text()) {
-        text = series.multilabel ? value.label : value.text;
-      } else {
-        number = value.number;
-      }
-    } else if (series.source == Source::observation && is_detail &&
-               (column.across.empty() || index_.falls_under(observation, column.across))) {
-      if (series.is_text()) {
-        text = series.values.text(observation);
-      } else {
-        number = series.values.number(observation);
-      }
-    }
-    cell->number = number;
-    if (series.is_text()) cell->text = text;
+    const Reading reading = read(column, key, detail);
+    cell->number = reading.number;
+    if (column.series->is_text()) cell->text = reading.text;
     ++cell;
   }
+}
+
+Rows::Reading Rows::read(const Column& column, std::span<const ValueNumber> key,
+                         std::optional<Observation> detail) const {
+  const Series& series = *column.series;
+  switch (series.source) {
+    case Source::statistic:
+      return {detail ? index_.detail(column.measure, *detail)
+                     : index_.statistic(column.measure, key)};
+    case Source::class_value: {
+      if (series.level >= std::ssize(key)) return {};
+      const ClassValue& value = column.values[key[series.level]];
+      if (!series.is_text()) return {value.number};
+      return {.text = series.multilabel ? value.label : value.text};
+    }
+    case Source::observation:
+      if (!detail || !(column.across.empty() || index_.falls_under(*detail, column.across))) {
+        return {};
+      }
+      if (!series.is_text()) return {series.values.number(*detail)};
+      return {.text = series.values.text(*detail)};
+    case Source::nothing:
+    case Source::computed: break;
+  }
+  return {};
 }
 
 }  // namespace vyx::report

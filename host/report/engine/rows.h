@@ -1,6 +1,10 @@
 // The fourth stage: the order of the rows and breaks, and the values that each starts out with.
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "host/report/engine/row.h"
 #include "host/report/engine/table.h"
 
@@ -34,6 +38,14 @@ class Rows {
   int row_step() const { return plan_.levels() + 1; }
   int common_levels(std::size_t group, std::size_t other) const;
   void step(Cursor& cursor) const;
+
+  struct Reading {
+    double number = kMissing;
+    std::string_view text;
+  };
+  /// What a column reads in a group, whose classes the key gives, or at one of its observations.
+  Reading read(const Column& column, std::span<const ValueNumber> key,
+               std::optional<Observation> detail) const;
 
   const Plan& plan_;
   const Table& table_;
