@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,7 @@ class Decimal {
   char digit(int place) const { return place >= 0 && place < count_ ? digits_[place] : '0'; }
   void drop_trailing_zeros();
 
-  std::array<char, 17> digits_{};
+  std::array<char, std::numeric_limits<double>::max_digits10> digits_{};
   int count_ = 0;
   int point_ = 0;
   bool negative_;

@@ -132,10 +132,14 @@ std::string write_fraction(double value, int width, int) {
   return best.empty() ? write_best(value, width, 0) : best;
 }
 
+/// Nine digits, as 123-45-6789.
 std::string write_ssn(double value, int width, int) {
-  std::string text = value >= 0 ? positional(Decimal{value}, 9, 0) : "";
-  if (text.empty() || width < 11) return write_best(value, width, 0);
-  return text.insert(0, 9 - text.size(), '0').insert(5, 1, '-').insert(3, 1, '-');
+  constexpr int kDigits = 9, kWidth = kDigits + 2;
+  constexpr int kFirstDash = 3, kSecondDash = 5;  // after so many digits
+  std::string text = value >= 0 ? positional(Decimal{value}, kDigits, 0) : "";
+  if (text.empty() || width < kWidth) return write_best(value, width, 0);
+  text.insert(0, kDigits - text.size(), '0');
+  return text.insert(kSecondDash, 1, '-').insert(kFirstDash, 1, '-');
 }
 
 }  // namespace vyx::host
