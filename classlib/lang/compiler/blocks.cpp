@@ -12,9 +12,12 @@ namespace {
 
 enum class Handling : char { refuse = 'E', parse = 'U' };
 
-/// A word is cut to 8 characters before it is looked for.
+/// A word is cut to this many characters before it is looked for.
+constexpr std::size_t kKeywordLength = 8;
+using KeywordText = Padded<kKeywordLength>;
+
 struct Keyword {
-  Padded<8> word;
+  KeywordText word;
   char end = '\0';
   Handling handling = Handling::refuse;
 };
@@ -50,7 +53,7 @@ constexpr Keyword KEYWORD[] = {{.word = "LINE", .handling = Handling::parse},
 /// Without "+", so that LINE +2 is not taken for a sum statement.
 constexpr std::string_view kLineIdentifiers = "={[:";
 
-Padded<8> normalize_token(const Token& token) { return std::string_view{upper_case(token.text)}; }
+KeywordText normalize_token(const Token& token) { return std::string_view{upper_case(token.text)}; }
 
 const Keyword* find_keyword(const Token& word, const Token& following) {
   if (following.begins_with("=")) return nullptr;
