@@ -70,8 +70,11 @@ NextWindow expand_column(Window& window, HandlerContext context) {
     show_message(window, Msg::no_column_to_expand);
     return &window;
   }
+  // The first hidden level after the column; when none follows, the first before it, since a
+  // hidden level at the very left has no column before it to give EXPAND on.
   const int position = TRY(data.columns.index_of(column));
-  const Definition hidden = TRY(data.columns.search_from(position + 1, Method::is_contracted));
+  Definition hidden = TRY(data.columns.search_from(position + 1, Method::is_contracted));
+  if (!hidden) hidden = TRY(data.columns.search_from(0, Method::is_contracted));
   if (!hidden) {
     show_message(window, Msg::nothing_to_expand);
     return &window;

@@ -303,6 +303,19 @@ TEST_F(LevelTest, ContractHidesAnAcrossLevelAndExpandBringsItBack) {
   EXPECT_THAT(screen(), ContainsRegex("East +12 +8 +3\n"));
 }
 
+TEST_F(LevelTest, ExpandBringsBackALevelHiddenAtTheVeryLeft) {
+  show(kLevels);
+  click("region");
+  command("contract");
+  ASSERT_TRUE(must(column("region").contracted()));
+  ASSERT_THAT(screen(), Not(HasSubstr("East")));
+
+  click("Bolts");
+  command("expand");
+  EXPECT_FALSE(must(column("region").contracted()));
+  EXPECT_THAT(screen(), ContainsRegex("East +12 +8 +3\n"));
+}
+
 TEST_F(LevelTest, ContractAndExpandSayWhenThereIsNothingToDo) {
   show(kLevels);
   click("price");
