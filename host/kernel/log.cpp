@@ -63,7 +63,9 @@ std::string text_of(Msg message, Inserts values) {
   const std::string_view pattern = look_up(message).text;
   if (pattern.data()) return fill_in(pattern, as_texts(values));
   const auto reference = static_cast<int>(message);
-  return fmt::format("The message catalog has no text {}/{}.", reference >> 16, reference & 0xFFFF);
+  constexpr int kTableStep = message_reference(1, 0);  // a reference counts its tables in these
+  return fmt::format("The message catalog has no text {}/{}.", reference / kTableStep,
+                     reference % kTableStep);
 }
 
 /// Names and values come from files; what would steer a terminal is shown as a question mark.
