@@ -320,7 +320,7 @@ TEST_F(LevelTest, ContractAndExpandSayWhenThereIsNothingToDo) {
   show(kLevels);
   click("price");
   command("expand");
-  EXPECT_EQ(message(), "No hidden level follows this column.");
+  EXPECT_EQ(message(), "No level of the report is hidden.");
   click(Position{cursor().row, 70});
   command("contract");
   EXPECT_EQ(message(), "Put the cursor on an ACROSS column, then give CONTRACT.");
