@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "hostif/services/kernel.h"
@@ -12,6 +13,9 @@ namespace vyx {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
+
+/// The longest 64-bit number: its digits and a sign.
+constexpr std::size_t kLongestNumber = std::numeric_limits<std::int64_t>::digits10 + 2;
 
 int index_or_none(std::size_t index) { return index == npos ? -1 : static_cast<int>(index); }
 
@@ -79,7 +83,7 @@ void vzmp(std::string_view source, std::span<char> destination) {
 }
 
 Status wzclchr(std::int64_t value, std::span<char> field) {
-  char digits[20];
+  char digits[kLongestNumber];
   const std::string_view text{digits, std::to_chars(digits, std::end(digits), value).ptr};
   const bool fits = text.size() <= field.size();
   std::ranges::fill(field, fits ? ' ' : '*');
