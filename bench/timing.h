@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "hostif/status.h"
 
@@ -12,7 +13,7 @@ namespace vyx::bench {
 template <class Call>
 double time_of(int calls, Call call) {
   constexpr int kRounds = 15;
-  double best = 1e9;
+  double best = std::numeric_limits<double>::infinity();
   for (int round = 0; round < kRounds; ++round) {
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < calls; ++n) ignore(call());
