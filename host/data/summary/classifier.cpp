@@ -24,6 +24,31 @@ std::string without_padding(std::string text) {
   return text;
 }
 
+/// The values that may stand for a range: its bounds, and where they are numbers, a number just
+/// inside each and one between the two, which serve where a bound is open or shown otherwise.
+std::vector<UserFormat::Value> candidates_of(const UserFormat::Range& range, bool numeric) {
+  std::vector<UserFormat::Value> candidates;
+  for (const auto& bound : {range.start, range.end}) {
+    if (bound) candidates.push_back(*bound);
+  }
+  if (!numeric) return candidates;
+  const auto bound_or = [](const std::optional<UserFormat::Value>& bound, double open) {
+    return bound ? std::get<double>(*bound) : open;
+  };
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const double low = bound_or(range.start, -kInfinity), high = bound_or(range.end, kInfinity);
+  for (const double inside :
+       {std::nextafter(low, high), std::nextafter(high, low), low / 2 + high / 2}) {
+    if (std::isfinite(inside)) candidates.emplace_back(inside);
+  }
+  return candidates;
+}
+
+ClassValue class_value_of(const UserFormat::Value& bound) {
+  if (const double* number = std::get_if<double>(&bound)) return ClassValue{.number = *number};
+  return ClassValue{.number = kMissing, .text = std::get<std::string>(bound)};
+}
+
 }  // namespace
 
 struct Classifier::Found {
@@ -129,37 +154,19 @@ void Classifier::count_codes(std::span<const Observation> observations,
 void Classifier::preload(Finder& finder) const {
   for (const UserFormat::Range& range : user_format_->ranges()) {
     const std::string label = label_of(range);
-    // A bound, or failing that a number just inside it or between the two.
-    std::vector<UserFormat::Value> candidates;
-    for (const auto& bound : {range.start, range.end}) {
-      if (bound) candidates.push_back(*bound);
+    const std::vector<UserFormat::Value> candidates = candidates_of(range, numeric_);
+    if (multilabel_) {
+      const ClassValue first =
+          candidates.empty() ? ClassValue{.number = kMissing} : class_value_of(candidates[0]);
+      finder.merge(label, first, 0);
+      continue;
     }
-    const auto bound_or = [](const std::optional<UserFormat::Value>& bound, double open) {
-      return bound ? std::get<double>(*bound) : open;
-    };
-    if (numeric_) {
-      constexpr double kInfinity = std::numeric_limits<double>::infinity();
-      const double low = bound_or(range.start, -kInfinity), high = bound_or(range.end, kInfinity);
-      for (const double inside :
-           {std::nextafter(low, high), std::nextafter(high, low), low / 2 + high / 2}) {
-        if (std::isfinite(inside)) candidates.emplace_back(inside);
-      }
-    }
-    const auto as_class = [](const UserFormat::Value& bound) {
-      if (const double* number = std::get_if<double>(&bound)) return ClassValue{.number = *number};
-      return ClassValue{.number = kMissing, .text = std::get<std::string>(bound)};
-    };
     const auto shown_as_label = [&](const UserFormat::Value& candidate) {
       const std::vector<const UserFormat::Range*> holding = user_format_->ranges_of(candidate);
       return !holding.empty() && label_of(*holding.front()) == label;
     };
-    if (multilabel_) {
-      finder.merge(
-          label, candidates.empty() ? ClassValue{.number = kMissing} : as_class(candidates[0]), 0);
-      continue;
-    }
     const auto found = std::ranges::find_if(candidates, shown_as_label);
-    if (found != candidates.end()) finder.merge(label, as_class(*found), 0);
+    if (found != candidates.end()) finder.merge(label, class_value_of(*found), 0);
   }
 }
 
