@@ -12,8 +12,16 @@ struct Base {
   virtual vyx::Status answer() const = 0;
 };
 
+// The callee stays out of the optimiser's sight, so that the call is not guessed and inlined but
+// stays a real virtual call; where the compiler cannot promise that, it is at least not inlined.
+#if __has_cpp_attribute(gnu::noipa)
+#define OUT_OF_SIGHT gnu::noipa
+#else
+#define OUT_OF_SIGHT gnu::noinline
+#endif
+
 struct Derived : Base {
-  [[gnu::noinline]] vyx::Status answer() const override { return vyx::Status::ok; }
+  [[OUT_OF_SIGHT]] vyx::Status answer() const override { return vyx::Status::ok; }
 };
 
 /// Hides a value from the optimiser, so that nothing is hoisted out of the loop.
