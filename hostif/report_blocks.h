@@ -315,7 +315,9 @@ struct CopiedOptions {
   bool box = false;
   bool top_rule = false;
 
-  static CopiedOptions of(const GlobalReportBlock& block) {
+  /// The options as either block holds them: the global report block or the REPORT window's.
+  template <class Block>
+  static CopiedOptions of(const Block& block) {
     return {block.split,       block.show_all, block.column_width, block.spacing, block.panels,
             block.panel_space, block.wrap,     block.no_header,    block.named,   block.headline,
             block.headskip,    block.box,      block.top_rule};

@@ -18,14 +18,16 @@ constexpr std::size_t kOldDescriptionLength = 40;
 // Runs of fields that go into a record as they come out of it.
 
 void transfer_page_options(auto& record, auto& header) {
-  record.int16(header.deferred, header.center, header.show_all, header.page_size, header.line_size,
-               header.column_width, header.spacing, header.panels, header.panel_space,
+  auto& options = header.options;
+  record.int16(header.deferred, header.center, options.show_all, header.page_size, header.line_size,
+               options.column_width, options.spacing, options.panels, options.panel_space,
                header.has_columns, header.has_break_lines);
 }
 
 void transfer_switches(auto& record, auto& header) {
-  record.int16(header.wrap, header.no_header, header.named, header.headline, header.headskip,
-               header.box, header.top_rule, header.missing);
+  auto& options = header.options;
+  record.int16(options.wrap, options.no_header, options.named, options.headline, options.headskip,
+               options.box, options.top_rule, header.missing);
 }
 
 void transfer_template(auto& record, auto& header) {
@@ -34,7 +36,7 @@ void transfer_template(auto& record, auto& header) {
 }
 
 void read_fixed_layout(RecordReader& record, StoredHeader& header) {
-  record.int16(header.split);
+  record.int16(header.options.split);
   transfer_page_options(record, header);
   header.request.description = {record.padded(kOldDescriptionLength)};
   header.request.library = {record.padded(kLibraryLength)};
@@ -49,13 +51,14 @@ void read_fixed_layout(RecordReader& record, StoredHeader& header) {
     record.int16(switches...);
     return true;
   };
-  ignore(read_group(header.wrap, header.no_header, header.named) &&
-         read_group(header.headline, header.headskip) && read_group(header.box, header.top_rule) &&
-         read_group(header.missing));
+  CopiedOptions& options = header.options;
+  ignore(read_group(options.wrap, options.no_header, options.named) &&
+         read_group(options.headline, options.headskip) &&
+         read_group(options.box, options.top_rule) && read_group(header.missing));
 }
 
 void read_variable_layout(RecordReader& record, StoredHeader& header) {
-  header.split = record.character();
+  header.options.split = record.character();
   record.skip(1);
   transfer_page_options(record, header);
   header.form_positions.resize(std::max(record.int16(), 0));
@@ -122,11 +125,7 @@ void load_repstat(const StoredHeader& header, GlobalReportBlock& block, ReportWi
   block.no_alias = header.no_alias;
   block.missing = header.missing;
 
-  const CopiedOptions copied{
-      header.split,       header.show_all, header.column_width, header.spacing, header.panels,
-      header.panel_space, header.wrap,     header.no_header,    header.named,   header.headline,
-      header.headskip,    header.box,      header.top_rule};
-  copied.give_to(block, report);
+  header.options.give_to(block, report);
 
   report.request = header.request;
   report.deferred = header.deferred;
@@ -146,27 +145,15 @@ Result<StoredHeader> StoredHeader::of(const ReportWindowData& report) {
                       .quantile_markers = block.quantile_markers,
                       .quantile_method = block.quantile_method,
                       .no_alias = block.no_alias,
-                      .split = block.split,
+                      .options = CopiedOptions::of(report),
                       .deferred = report.deferred,
                       .center = report.center,
-                      .show_all = report.show_all,
                       .page_size = report.page_size,
                       .line_size = TRY(xoptigt("LINESIZE")),
-                      .column_width = report.column_width,
-                      .spacing = report.spacing,
-                      .panels = report.panels,
-                      .panel_space = report.panel_space,
                       .form_positions = {form.positions, form.positions + form.count},
                       .form_text = {form.text, form.text + form.length},
                       .request = report.request,
                       .current_catalog = block.open_catalog_name,
-                      .wrap = report.wrap,
-                      .no_header = report.no_header,
-                      .named = report.named,
-                      .headline = report.headline,
-                      .headskip = report.headskip,
-                      .box = report.box,
-                      .top_rule = report.top_rule,
                       .missing = block.missing,
                       .vardef = TRY(output.vardef()),
                       .exclnpwgt = TRY(output.exclnpwgt()),
@@ -199,7 +186,7 @@ RecordWriter StoredHeader::record() const {
   record.real(quantile_markers);
   record.real(quantile_method);
   record.int16(no_alias);
-  record.padded({&split, 1}, 2);
+  record.padded({&options.split, 1}, 2);
   transfer_page_options(record, *this);
   record.int16(form_positions.size());
   for (const double position : form_positions) {
