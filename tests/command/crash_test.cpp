@@ -2,6 +2,7 @@
 // set, or storing into one catalog beside another program, it leaves each file old or new, whole.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,22 +56,30 @@ class Program {
   }
 
   void kill() {
-    ::kill(pid_, SIGKILL);
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
     wait();
   }
 
   /// Waits for the end, and answers the exit status, or -1 for a program that died of a signal.
   int wait() {
-    int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    if (pid_ > 0) {
+      while (waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+      }
+      pid_ = 0;
     }
-    pid_ = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+  }
+
+  /// Answers whether the program has ended, without waiting for it.
+  bool ended() {
+    if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
+    return pid_ <= 0;
   }
 
  private:
   std::string program_ = host::installation_directory() / "bin" / "vyx";
   pid_t pid_ = -1;
+  int status_ = 0;
 };
 
 /// Runs the program to its end, and answers its exit status.
@@ -114,6 +123,42 @@ void PrintTo(const Outcome& outcome, std::ostream* stream) {
           << outcome.stored;
 }
 
+/// A file that a killed run left behind must be the one from before the run or the one it makes.
+testing::AssertionResult old_or_new(const std::string& found, const std::string& before,
+                                    const std::string& after) {
+  if (found == before || found == after) return testing::AssertionSuccess();
+  auto failure = testing::AssertionFailure()
+                 << found.size() << " bytes, neither the " << before.size()
+                 << " from before the run nor the " << after.size() << " it makes";
+  if (!found.empty() && found.size() < 4000) failure << ":\n" << found;
+  return failure;
+}
+
+/// What tells one state of a file from the next without reading it. An absent file has none.
+struct Stamp {
+  ino_t inode = 0;
+  off_t size = -1;
+  std::int64_t modified = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+Stamp stamp(const std::filesystem::path& file) {
+  struct stat facts {};
+  if (stat(file.c_str(), &facts) != 0) return {};
+  return {facts.st_ino, facts.st_size,
+          facts.st_mtim.tv_sec * std::int64_t{1'000'000'000} + facts.st_mtim.tv_nsec};
+}
+
+/// Waits until the program changes the file or ends; answers whether it changed the file.
+bool changes(Program& program, const std::filesystem::path& file) {
+  const Stamp before = stamp(file);
+  while (stamp(file) == before) {
+    if (program.ended()) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds{100});
+  }
+  return true;
+}
+
 class Crash : public testing::Test {
  protected:
   Crash() {
@@ -140,38 +185,52 @@ class Crash : public testing::Test {
   ScratchDirectory directory, reference;
 };
 
-TEST_F(Crash, KilledWhileStoringAndWritingLeavesTheOldFilesOrTheNew) {
-  // The outcome of each version run to its end, and how long such a run takes.
+TEST_F(Crash, KilledWhileStoringAndWritingLeavesEachFileOldOrNew) {
+  // The outcome of each version run to its end, how long such a run takes, and how long it goes
+  // on after the data set is in place, which is when the report is stored.
   Outcome whole[2];
-  Clock::duration longest{};
+  Clock::duration longest{}, storing{};
   for (const char name : {'A', 'B'}) {
     const Clock::time_point start = Clock::now();
-    ASSERT_EQ(run(reference, std::string{name} + ".rep"), 0) << reference.read("log");
+    Program writing{reference.path(), std::string{name} + ".rep"};
+    ASSERT_TRUE(changes(writing, reference.path() / "result.csv"));
+    const Clock::time_point written = Clock::now();
+    ASSERT_EQ(writing.wait(), 0) << reference.read("log");
     longest = std::max(longest, Clock::now() - start);
+    storing = std::max(storing, Clock::now() - written);
     whole[name - 'A'] = outcome(reference);
   }
   ASSERT_NE(whole[0].data_set, whole[1].data_set);
   ASSERT_NE(whole[0].stored, whole[1].stored);
   ASSERT_THAT(whole[0].stored, HasSubstr("Group A"));
 
+  // The data set is written during the run and the report stored after it, so a kill may leave a
+  // new data set beside an old report; but never a file that is neither old nor new.
   ASSERT_EQ(run(directory, "A.rep"), 0) << directory.read("log");
   Outcome now = whole[0];
   std::mt19937 random{20261229};
-  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(longest).count();
+  const auto in_us = [](Clock::duration span) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(span).count() + 1;
+  };
   const int kills = rounds(6);
   for (int round = 0; round < kills; ++round) {
     const int next = random() % 2;
-    // Half the kills fall in the first tenth of a run, where the report is stored.
-    const auto delay = std::chrono::microseconds{random() % (round % 2 ? span : span / 10 + 1)};
-    SCOPED_TRACE(fmt::format("round {}: version {} killed after {} us", round,
-                             static_cast<char>('A' + next), delay.count()));
+    // Half the kills fall anywhere in a run, half once the data set is in place.
+    const bool after_data_set = round % 2;
+    const auto delay =
+        std::chrono::microseconds{random() % in_us(after_data_set ? storing : longest)};
+    SCOPED_TRACE(fmt::format("round {}: version {} killed {} us after {}", round,
+                             static_cast<char>('A' + next), delay.count(),
+                             after_data_set ? "writing its data set" : "its start"));
     {
       Program writing{directory.path(), std::string{static_cast<char>('A' + next)} + ".rep"};
+      if (after_data_set) changes(writing, directory.path() / "result.csv");
       std::this_thread::sleep_for(delay);
       writing.kill();
     }
     const Outcome found = outcome(directory);
-    ASSERT_THAT(found, AnyOf(Eq(now), Eq(whole[next])));
+    ASSERT_TRUE(old_or_new(found.data_set, now.data_set, whole[next].data_set)) << "the data set";
+    ASSERT_TRUE(old_or_new(found.stored, now.stored, whole[next].stored)) << "the stored report";
     now = found;
   }
 
