@@ -12,7 +12,7 @@ constexpr std::string_view kOptionWords[kLineOptions] = {"OL ",  "DOL ",  "UL ",
                                                          "DUL ", "SKIP ", "PAGE "};
 
 std::string name_of(const Data& line) {
-  return line.at_report_level() ? "" : statement_name(line.name.view(), line.name_literal);
+  return line.at_report_level() ? "" : statement_name(line.name.view());
 }
 
 void list_locn(ListingLine& out, const Data& line) {

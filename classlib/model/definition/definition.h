@@ -96,8 +96,6 @@ Status merge(ColumnCall);
 Status destroy(ColumnCall);
 
 // names.cpp
-/// Whether a statement has to write the text as a name literal.
-bool needs_literal(std::string_view text);
 Status name(ColumnCall);
 Status alias(ColumnCall);
 Status set_alias_from_name(ColumnCall);

@@ -55,16 +55,16 @@ void write_word(ListingLine& line, std::string_view word) { write_option(line, {
 
 void write_name_option(ListingLine& line, std::string_view start, std::string_view padded) {
   const std::string_view text = trimmed(padded);
-  if (!text.empty()) write_option(line, start, statement_name(text, needs_literal(text)));
+  if (!text.empty()) write_option(line, start, statement_name(text));
 }
 
 void write_alias(ListingLine& line, const DefinitionData& column) {
-  writeln(line, statement_name(column.alias.view(), column.alias_literal));
+  writeln(line, statement_name(column.alias.view()));
 }
 
 void write_contents(ListingLine& line, std::string_view text) {
   writeln(line, "CONTENTS=\"");
-  writeln(line, doubled(text, '"'));
+  write_quoted_text(line, doubled(text, '"'), '"');
   writeln(line, "\" ");
 }
 

@@ -16,8 +16,6 @@ bool checks_literals(const DefinitionData& column) {
 
 }  // namespace
 
-bool needs_literal(std::string_view text) { return literals_allowed() && znamver(text); }
-
 Status name(ColumnCall call) {
   DefinitionData& column = call.self;
   if (!call.setting()) return call.answer(0, column.name.view(), Attr::name);

@@ -47,12 +47,30 @@ Status merge_definition(DefinitionList columns, Definition define) {
 
 Status list_item(ListingLine& line, Definition item) {
   writeln(line, TRY(item.mark()) == Mark::below ? "," : " ");
-  std::string text = statement_name(TRY(item.name()), TRY(item.name_literal()));
-  if (!item.is_bracket() && item.is_aliased()) {
-    text += '=' + statement_name(TRY(item.alias()), TRY(item.alias_literal()));
+  if (item.is_bracket()) {
+    writeln(line, TRY(item.name()));
+    return item.list_headers(line);
   }
+  std::string text = statement_name(TRY(item.name()));
+  if (item.is_aliased()) text += '=' + statement_name(TRY(item.alias()));
   writeln(line, text);
-  return item.is_bracket() ? item.list_headers(line) : Status::ok;
+  return Status::ok;
+}
+
+/// The pair of brackets that a parsed COLUMN statement gets round all its items is not written: the
+/// parser puts it back, so writing it would add a pair at each round. Only a pair without header texts
+/// whose left bracket opens the list and whose right bracket closes it is such a pair.
+Result<std::span<const Definition>> listed_items(std::span<const Definition> items) {
+  if (items.size() < 2 || !items.front().is_left_bracket() || items.front().has_headers() ||
+      TRY(items.front().mark()) == Mark::below) {
+    return items;
+  }
+  int depth = 0;
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    depth += items[at].is_left_bracket() ? 1 : items[at].is_right_bracket() ? -1 : 0;
+    if (depth == 0) return at + 1 == items.size() ? items.subspan(1, items.size() - 2) : items;
+  }
+  return items;
 }
 
 }  // namespace
@@ -138,7 +156,8 @@ Status list_column(ListCall call) {
   ListingLine line;
   TRY(initline(call.pool(), line, ListingTarget::from(call)));
   writeln(line, "COLUMN ");
-  TRY(for_each(columns_of(call), [&](Definition item) { return list_item(line, item); }));
+  const std::vector<Definition> items = TRY(columns_of(call).items());
+  for (const Definition item : TRY(listed_items(items))) TRY(list_item(line, item));
   writeln(line, ";");
   writeln(line);
   writeln(line, " ");

@@ -29,12 +29,36 @@ class ListingTest : public HostTest {
   }
 };
 
-TEST_F(ListingTest, OnlyAPieceLongerThanALineIsSplit) {
-  const auto pieces = [](ListingLine& line) {
-    for (const auto* piece : {"ab", "cde", "f", "0123456789x"}) writeln(line, piece);
+TEST_F(ListingTest, OnlyAQuotedTextLongerThanALineIsSplitAndOnlyWhereItReadsBack) {
+  struct Case {
+    int width;
+    std::vector<std::string_view> pieces;
+    Lines expected;
   };
-  EXPECT_EQ(listed(5, pieces), (Lines{"abcde", "f", "01234", "56789", "x"}));
-  EXPECT_EQ(listed(0, pieces), (Lines{"ab", "cde", "f", "012", "345", "678", "9x"}));
+  const Case cases[] = {
+      // A token that is not quoted cannot be split, and is a line of its own.
+      {5, {"ab", "cde", "f", "0123456789x"}, {"abcde", "f", "0123456789x"}},
+      {0, {"ab", "cde", "f", "0123456789x"}, {"ab", "cde", "f", "0123456789x"}},
+      {5, {"0123456789x", "y"}, {"0123456789x", "y"}},
+      // A quoted text ends a line after a character of its own...
+      {5, {R"("abcdefgh" )"}, {R"("abcd)", "efgh", R"(" )"}},
+      // ...or after a quote and its double, but not between them nor after the opening quote...
+      {4, {R"("""""""" )"}, {R"(""")", R"("""")", R"(" )"}},
+      // ...nor after the closing quote, which keeps its suffix, nor within a character.
+      {9, {"'abcdefg'n"}, {"'abcdefg", "'n"}},
+      {3, {"\"a\xC3\xA9\" "}, {"\"a", "\xC3\xA9", "\" "}},
+  };
+  for (const auto& [width, pieces, expected] : cases) {
+    SCOPED_TRACE(pieces.front());
+    EXPECT_EQ(listed(width,
+                     [&](ListingLine& line) {
+                       for (const std::string_view piece : pieces) writeln(line, piece);
+                     }),
+              expected);
+  }
+  // A piece that lies within quotes may be split from its start.
+  EXPECT_EQ(listed(3, [](ListingLine& line) { write_quoted_text(line, R"(ab""cd)", '"'); }),
+            (Lines{"ab", R"(""c)", "d"}));
 }
 
 TEST_F(ListingTest, HeaderTextsComeInStatementOrderWithTheirQuotesDoubled) {
@@ -53,6 +77,8 @@ TEST_F(ListingTest, SourceIsSpacedAnewAStatementToALine) {
   const std::string literal = '\'' + std::string(300, 'a') + '\'';
   EXPECT_EQ(source(256, {"t=" + literal + ";"}),
             (Lines{"t = ", literal.substr(0, 256), literal.substr(256) + ";"}));
+  const std::string number = '1' + std::string(99, '0');
+  EXPECT_EQ(source(20, {"d=" + number + ";"}), (Lines{"d = ", number + ";"}));
 }
 
 }  // namespace

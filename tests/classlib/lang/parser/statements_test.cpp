@@ -261,12 +261,12 @@ TEST_F(StatementsTest, AListingParsesBackWhereverItsLinesBreak) {
     rbreak before / dul summarize;
     compute before; line @3 'it''s' x comma8.2 +2 y $10.; endcomp;)");
   must(parsed.columns.merge(parsed.defines));
-  std::string expected = listed(200);
+  const std::string expected = listed(200);
   std::vector<std::string> listings;
   for (int width = 22; width < 45; ++width) listings.push_back(listed(width));
 
-  // The statement's own brackets are listed, and so become a group in the next statement's.
-  expected.insert(expected.find(';'), " )").insert(expected.find('('), "( ");
+  // The brackets round the whole statement are the parser's own and are not listed, so the
+  // listing of a listing is the same text.
   for (const std::string& text : listings) {
     parse(text);
     must(parsed.columns.merge(parsed.defines));
