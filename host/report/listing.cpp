@@ -126,17 +126,78 @@ Status write_page_block(Write& write, BreakLine line, std::string_view side) {
   return lines_to(write_block, kListingWidth).receive(line, Method::list_compute);
 }
 
-Status write_columns(DefinitionList columns, ListingTarget target) {
-  if (!columns) return Status::ok;
-  TRY(columns.list_column(target));
+/// A column's DEFINE statement and compute block, as one text.
+Result<std::string> definition_text(Definition column) {
+  std::string text;
+  const auto take = [&](std::string_view line) { (text += line) += '\n'; };
+  const ListingTarget target = lines_to(take, kListingWidth);
+  TRY(column.list(target));
+  TRY(column.list_compute(target));
+  return text;
+}
 
-  // Columns that share an alias share one DEFINE statement and one compute block.
-  std::vector<Definition> defined;
-  for (const Definition column : TRY(columns.items())) {
-    const std::string_view alias = TRY(column.alias());
-    const auto same = [&](Definition other) { return other.has_this_alias(alias); };
-    if (std::ranges::none_of(defined, same)) defined.push_back(column);
+bool alias_is_free(std::string_view alias, const std::vector<Definition>& items) {
+  return std::ranges::none_of(items, [&](Definition item) {
+    return equal_ignoring_case(*item.name(), alias) || item.has_this_alias(alias);
+  });
+}
+
+/// The aliases a listing gives columns for the time it is written, and gives back after.
+class ListedAliases {
+ public:
+  ListedAliases() = default;
+  ListedAliases(const ListedAliases&) = delete;
+  ~ListedAliases() {
+    for (const auto& [column, alias, literal] : kept_) {
+      ignore(column.set_alias(alias));
+      ignore(column.set_alias_literal(literal));
+    }
   }
+
+  /// A DEFINE statement is for every column of its alias, so a column that shares its alias with
+  /// an earlier one but not its definition is listed under an alias of its own. Answers the
+  /// columns whose DEFINE statements are to be written.
+  Result<std::vector<Definition>> make_distinct(DefinitionList columns) {
+    const std::vector<Definition> items = TRY(columns.items());
+    std::vector<std::pair<Definition, std::string>> defined;
+    int counter = 1;
+    for (const Definition column : items) {
+      if (column.is_bracket()) continue;
+      const std::string text = TRY(definition_text(column));
+      const std::string_view alias = TRY(column.alias());
+      const auto shares = [&](const auto& other) { return other.first.has_this_alias(alias); };
+      const auto sharing = std::ranges::find_if(defined, shares);
+      if (sharing == defined.end()) {
+        defined.emplace_back(column, text);
+        continue;
+      }
+      if (sharing->second == text) continue;
+      std::string own;
+      do own = fmt::format("_A{}", counter++);
+      while (!alias_is_free(own, items));
+      kept_.push_back({column, std::string{alias}, TRY(column.alias_literal())});
+      TRY(column.set_alias(own));
+      TRY(column.set_alias_literal(false));
+      defined.emplace_back(column, TRY(definition_text(column)));
+    }
+    std::vector<Definition> listed;
+    for (const auto& entry : defined) listed.push_back(entry.first);
+    return listed;
+  }
+
+ private:
+  struct Kept {
+    Definition column;
+    std::string alias;
+    bool literal;
+  };
+  std::vector<Kept> kept_;
+};
+
+Status write_columns(DefinitionList columns, ListingTarget target, ListedAliases& aliases) {
+  if (!columns) return Status::ok;
+  const std::vector<Definition> defined = TRY(aliases.make_distinct(columns));
+  TRY(columns.list_column(target));
   for (const Definition column : defined) TRY(column.list(target));
   for (const Definition column : defined) TRY(column.list_compute(target));
   return Status::ok;
@@ -149,7 +210,8 @@ Status write_report(const ReportWindowData& report, Editor* editor) {
   const ListingTarget target = lines_to(write, kListingWidth);
   write_statement(write, "REPORT", TRY(procedure_options(report)));
   write_data_statements(write);
-  TRY(write_columns(report.columns, target));
+  ListedAliases aliases;
+  TRY(write_columns(report.columns, target, aliases));
   for (const Method listing : {Method::list, Method::list_compute}) {
     TRY(for_each(report.break_lines,
                  [&](BreakLine line) { return target.receive(line, listing); }));
