@@ -1,6 +1,8 @@
 // Texts, objects and source lines as values of a document stream.
 #include "classlib/frame/stream_records.h"
 
+#include <array>
+
 #include "classlib/frame/document_store.h"
 #include "classlib/frame/source_lines.h"
 #include "classlib/frame/text.h"
@@ -67,8 +69,23 @@ void StreamWriter::source(SourceList lines) {
 }
 
 void StreamReader::text(ManagedString& field) {
-  const std::int32_t index = narrow_ ? static_cast<std::uint16_t>(int16()) : int32();
-  if (good()) check(ndx2str(owner_.pool(), context_.document, index, field));
+  const std::int32_t at = index();
+  if (good()) check(ndx2str(owner_.pool(), context_.document, at, field));
+}
+
+void StreamReader::texts(std::span<ManagedString* const> fields) {
+  constexpr std::size_t kMostTexts = 8;
+  std::array<std::int32_t, kMostTexts> indices{};
+  std::array<std::string_view, kMostTexts> found;
+  if (!check(fields.size() <= kMostTexts ? Status::ok : Status::bad_argument)) return;
+  for (std::size_t i = 0; i < fields.size(); ++i) indices[i] = index();
+  for (std::size_t i = 0; i < fields.size() && good(); ++i) {
+    const Result<const OutputText*> text = yemrstr(context_.document, indices[i]);
+    if (check(text.status)) found[i] = yemgstr(context_.document, *text);
+  }
+  for (std::size_t i = 0; i < fields.size() && good(); ++i) {
+    check(fields[i]->assign(owner_.pool(), found[i]));
+  }
 }
 
 void StreamReader::replace(Object& field, const ClassName* expected) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "hostif/model/source_list.h"
@@ -59,6 +60,10 @@ class StreamReader : public FieldReader {
 
   void text(ManagedString& field);
 
+  /// Texts whose indices come one after another. Unless every index is read and found, no field
+  /// changes.
+  void texts(std::span<ManagedString* const> fields);
+
   /// Replaces an object, and deletes the old one with its items. The new one is null or of the
   /// field's class, if the field's handle names one.
   template <Handle T>
@@ -76,6 +81,7 @@ class StreamReader : public FieldReader {
 
  private:
   void replace(Object& field, const ClassName* expected);
+  std::int32_t index() { return narrow_ ? static_cast<std::uint16_t>(int16()) : int32(); }
 
   Object owner_;
   RestoreContext context_;

@@ -38,7 +38,7 @@ Status restore_yourself(BreakCall call) {
   Data& line = call.self;
   StreamReader in{call.object, call};
   in.narrow_indices(in.int64() < kVersion);
-  for (ManagedString* text : {&line.name, &line.text, &line.contents}) in.text(*text);
+  in.texts(std::array{&line.name, &line.text, &line.contents});
   in.source(line.source);
   in.object(line.lines_style);
   in.object(line.summary_style);

@@ -73,6 +73,7 @@ struct DefinitionData : Values {
   HeaderList headers;
   SourceList source;
   StatisticNames statistic_names;
+  Variable* own_variable = nullptr;  // a descriptor restored from a stream, with its texts
 };
 
 struct ClassData {
@@ -181,6 +182,9 @@ Status persist(ColumnCall);
 Status restore(ColumnCall);
 Status store_format(ColumnCall);
 Status load_format(ColumnCall);
+/// A descriptor of the column's own: one pool block that holds a copy of the model and its texts.
+Result<Variable*> own_descriptor(Pool& pool, const Variable& model);
+void free_descriptor(Pool& pool, Variable*& variable);
 
 // checks.cpp
 /// After a message about its format: fails the run, or in the windows drops the format.

@@ -100,6 +100,9 @@ Status copy(ColumnCall call) {
   target.name_literal = column.name_literal;
   target.mark = column.mark;
   TRY(take_settings(copied.pool(), target, column));
+  if (column.own_variable && column.variable == column.own_variable) {
+    target.variable = target.own_variable = TRY(own_descriptor(copied.pool(), *column.variable));
+  }
   TRY(take_headers_and_source(copied, target, column));
   return call.answer(0, copied.release());
 }
@@ -113,6 +116,7 @@ Status repro(ColumnCall call) {
   TRY(delete_source(target.source));
   std::swap(target.headers, call.self.headers);
   std::swap(target.source, call.self.source);
+  std::swap(target.own_variable, call.self.own_variable);
   return target.headers.update_owner(receiver);
 }
 
@@ -133,6 +137,7 @@ Status destroy(ColumnCall call) {
   TRY(std::exchange(column.header_style, {}).destroy());
   TRY(std::exchange(column.headers, {}).destroy_with_items());
   TRY(delete_source(column.source));
+  free_descriptor(call.pool(), column.own_variable);
   return call.call_parent();
 }
 

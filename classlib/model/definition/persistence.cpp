@@ -1,5 +1,6 @@
 // A column definition in a document stream, and the format that travels with it.
 #include <algorithm>
+#include <optional>
 
 #include "classlib/frame/document_store.h"
 #include "classlib/frame/stream_records.h"
@@ -10,17 +11,15 @@
 namespace vyx::classlib::definition {
 namespace {
 
+constexpr int kFirstVersion = 1;
 constexpr int kFirstWithMlf = 2;
 constexpr int kFirstWithWideIndices = 3;
 constexpr int kStreamVersion = 3;
 
 // Each of these lists fields in the order of the record, for a writer and a reader alike.
 
-void pass_texts(auto& stream, DefinitionData& column) {
-  for (ManagedString* text :
-       {&column.name, &column.alias, &column.format, &column.weight, &column.contents}) {
-    stream.text(*text);
-  }
+std::array<ManagedString*, 5> stream_texts(DefinitionData& column) {
+  return {&column.name, &column.alias, &column.format, &column.weight, &column.contents};
 }
 
 void pass_numbers(auto& stream, auto& variable) {
@@ -45,6 +44,10 @@ void pass_scalars(auto& stream, DefinitionData& column, std::int64_t version) {
 
 using VariableTexts = std::array<std::string_view, 4>;
 
+VariableTexts texts_of(const Variable& variable) {
+  return {variable.name(), variable.label(), variable.format(), variable.informat()};
+}
+
 std::size_t block_size(const VariableTexts& texts) {
   std::size_t size = sizeof(Variable);
   for (const std::string_view text : texts) size += text.size();
@@ -53,17 +56,16 @@ std::size_t block_size(const VariableTexts& texts) {
 
 void write_variable(StreamWriter& out, const Variable* variable) {
   if (!variable) return out.int32(0);
-  const VariableTexts texts{variable->name(), variable->label(), variable->format(),
-                            variable->informat()};
+  const VariableTexts texts = texts_of(*variable);
   out.int32(block_size(texts));
   pass_numbers(out, *variable);
   for (const std::string_view text : texts) out.bytes(text);
 }
 
-/// The descriptor lasts as long as the pool, because copies of the column share it.
-Result<const Variable*> read_variable(StreamReader& in, Pool& pool) {
+/// A descriptor whose texts lie in the stream record, to be copied at once; none for a size of 0.
+Result<std::optional<Variable>> read_variable(StreamReader& in) {
   const std::int32_t size = in.int32();
-  if (size == 0) return in.status();
+  if (size == 0) return {in.status(), std::nullopt};
   Variable variable;
   xvnamei(variable);
   pass_numbers(in, variable);
@@ -74,19 +76,15 @@ Result<const Variable*> read_variable(StreamReader& in, Pool& pool) {
       std::ranges::max(texts, {}, &std::string_view::size).size() > INT16_MAX) {
     return Status::cannot_restore;
   }
-
-  const std::span block{TRY(pool.make<char>(block_size(texts))), block_size(texts)};
-  std::span<char> room = block.subspan(sizeof(Variable));
-  const auto place = [&](std::string_view text, const char*& start, std::int16_t& length) {
-    start = room.data();
-    length = static_cast<std::int16_t>(text.copy(room.data(), room.size()));
-    room = room.subspan(text.size());
+  const auto place = [](std::string_view text, const char*& start, std::int16_t& length) {
+    start = text.data();
+    length = static_cast<std::int16_t>(text.size());
   };
   place(texts[0], variable.name_text, variable.name_length);
   place(texts[1], variable.label_text, variable.label_length);
   place(texts[2], variable.format_text, variable.format_length);
   place(texts[3], variable.informat_text, variable.informat_length);
-  return new (block.data()) Variable{variable};
+  return std::optional{variable};
 }
 
 /// A column always has a header list, so a missing one is read as an empty one.
@@ -102,11 +100,34 @@ Status read_headers(StreamReader& in, ColumnCall call) {
 
 }  // namespace
 
+Result<Variable*> own_descriptor(Pool& pool, const Variable& model) {
+  const VariableTexts texts = texts_of(model);
+  const std::span block{TRY(pool.make<char>(block_size(texts))), block_size(texts)};
+  auto* variable = new (block.data()) Variable{model};
+  std::span<char> room = block.subspan(sizeof(Variable));
+  const auto place = [&](std::string_view text, const char*& start) {
+    start = room.data();
+    room = room.subspan(text.copy(room.data(), room.size()));
+  };
+  place(texts[0], variable->name_text);
+  place(texts[1], variable->label_text);
+  place(texts[2], variable->format_text);
+  place(texts[3], variable->informat_text);
+  return variable;
+}
+
+void free_descriptor(Pool& pool, Variable*& variable) {
+  if (!variable) return;
+  const std::size_t size = block_size(texts_of(*variable));
+  auto* block = reinterpret_cast<char*>(std::exchange(variable, nullptr));
+  pool.free(block, size);
+}
+
 Status persist(ColumnCall call) {
   DefinitionData& column = call.self;
   StreamWriter out{call};
   out.int64(kStreamVersion);
-  pass_texts(out, column);
+  for (const ManagedString* text : stream_texts(column)) out.text(*text);
   write_variable(out, column.variable);
   out.object(column.column_style);
   out.object(column.header_style);
@@ -120,11 +141,15 @@ Status restore(ColumnCall call) {
   DefinitionData& column = call.self;
   StreamReader in{call.object, call};
   const std::int64_t version = in.int64();
+  TRY(in.status());
+  if (version < kFirstVersion || version > kStreamVersion) return Status::cannot_restore;
   in.narrow_indices(version < kFirstWithWideIndices);
-  pass_texts(in, column);
+  in.texts(stream_texts(column));
   TRY(in.status());
   column.variable = nullptr;
-  column.variable = TRY(read_variable(in, call.pool()));
+  free_descriptor(call.pool(), column.own_variable);
+  const std::optional<Variable> variable = TRY(read_variable(in));
+  if (variable) column.variable = column.own_variable = TRY(own_descriptor(call.pool(), *variable));
   in.object(column.column_style);
   in.object(column.header_style);
   TRY(read_headers(in, call));

@@ -20,9 +20,13 @@ class DefinitionPersistence : public DocumentTest {
     return must(manager().make<Style>(named(Attr::name, "Data"), named(Attr::overrides, settings)));
   }
 
+  /// Its region has the descriptor of a data-set variable, as a column of a report has.
   DefinitionList full_columns() {
     const DefinitionList columns = shaped("region ( units=sold price )");
     const Definition region = must(columns.item_at(1)), price = must(columns.item_at(4));
+    const std::string path = directory.write("sales.csv", "region,units\nEast,1\n");
+    if (!data_set_) data_set_ = must(xoopen({.path = path}));
+    must(region.set_variable(must(xvname(data_set_, 1))));
     must(region.set_usage(Usage::group));
     must(region.set_format("$side5."));
     must(region.set_descending(true));
@@ -68,6 +72,9 @@ class DefinitionPersistence : public DocumentTest {
   }
 
   void start_again() { stream = (document = must(yemodoc()))->root; }
+
+ private:
+  DataSet* data_set_ = nullptr;
 };
 
 TEST_F(DefinitionPersistence, AWholeReportListsAsTheSameStatementsAfterwards) {
@@ -154,6 +161,27 @@ TEST_F(DefinitionPersistence, ACutAmongTheScalarsClearsOnlyTheFieldAtTheCut) {
   EXPECT_EQ(must(must(target.headers()).num_items()), 0);
 }
 
+TEST_F(DefinitionPersistence, AnUnknownVersionOrACutAmongTheTextsChangesNoText) {
+  const Owned target{column("old", Usage::display)};
+  must(target.set_format("8.2"));
+  for (const int version : {0, 4, 99}) {
+    start_again();
+    write_start(version);
+    write_scalars(30, 0);
+    EXPECT_EQ(read_into(target), Status::cannot_restore) << version;
+  }
+  for (const int indices : {0, 1, 2, 4}) {
+    start_again();
+    yemstxt(document, "x");
+    must(xyswrit(stream, "l", inserts(3)));
+    for (int i = 0; i < indices; ++i) must(xyswrit(stream, "i", inserts(0)));
+    EXPECT_EQ(read_into(target), Status::record_too_short) << indices;
+  }
+  EXPECT_EQ(must(target.name()), "old");
+  EXPECT_EQ(must(target.alias()), "old");
+  EXPECT_EQ(must(target.format()), "8.2");
+}
+
 TEST_F(DefinitionPersistence, RestoringOverAColumnDeletesWhatItReplaces) {
   const DefinitionList columns = full_columns();
   for (const int position : {1, 4}) {
@@ -186,7 +214,10 @@ TEST_F(DefinitionPersistence, TheVariableTravelsInABlockThatMustHoldItsTexts) {
   must(read_into(first));
   start_again();
   must(yemstob(stream, first, document));
-  const Definition second = must(restored<Definition>());
+  const Definition restored_one = must(restored<Definition>());
+  // A copy has a descriptor of its own, which outlives the column that it was copied from.
+  const Definition second = must(restored_one.copy());
+  must(restored_one.destroy());
   const Variable& variable = *must(second.variable());
   EXPECT_EQ(std::tuple(variable.name(), variable.label(), variable.format(), variable.informat()),
             std::tuple("v", "lab", "F", ""));
