@@ -129,6 +129,21 @@ Result<bool> load_columns(DefinitionList list, Method loader, CatalogMember* mem
   return bad_format;
 }
 
+/// Whether the items have the shape of a COLUMN statement. An item that is not marked beside is
+/// stacked below what stands before it in its group, so it cannot open the list or a group; and
+/// every bracket is closed by one of its own.
+Result<bool> has_statement_shape(DefinitionList list) {
+  int depth = 0;
+  bool opens_group = true;
+  for (const Definition item : TRY(list.items())) {
+    const bool beside = TRY(item.mark()) == Mark::beside;
+    if (item.is_right_bracket() ? !beside || --depth < 0 : opens_group && !beside) return false;
+    opens_group = item.is_left_bracket();
+    depth += int{opens_group};
+  }
+  return depth == 0;
+}
+
 Status drop_break_lines_after(BreakLineList lines, int kept) {
   for (int position = TRY(lines.num_items()); position > kept; --position) {
     TRY(lines.delete_subtotal(TRY(lines.item_at(position))));
@@ -158,6 +173,7 @@ Result<bool> load_common(DefinitionList list, ReportWindowData& report) {
   }};
   const bool bad_format =
       header.has_columns && TRY(load_columns(list, loader, member.get(), tag, report.state_pool));
+  if (!TRY(has_statement_shape(list))) return Status::report_damaged;
   if (header.has_break_lines) {
     TRY(report.break_lines.load(loader, tag.chars.front(), list, member.get()));
   }

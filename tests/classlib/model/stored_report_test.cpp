@@ -266,6 +266,50 @@ TEST_F(StoredReportTest, LengthsAndNumbersThatCannotBeFailTheLoad) {
   EXPECT_TRUE(failed(load(with(break_text, "longer than announced"))));
 }
 
+TEST_F(StoredReportTest, BracketsThatNoStatementCouldHaveAreDamage) {
+  // The two columns inside the pair of brackets that the parser puts round a statement.
+  enum : std::size_t {
+    left = region_record,
+    first,
+    second = units_record + 1,
+    right = break_record + 1
+  };
+  for (const Version& version : {kOldest, kCurrent}) {
+    const auto bracket = [&](const char* name, bool more) {
+      return version.main_record({more, name, "", "", 0, 13, -1, 0, 0});
+    };
+    Records whole = version.entry();
+    whole[units_record].replace(0, 2, i16(1));
+    whole.insert(whole.begin() + break_record, bracket(")", false));
+    whole.insert(whole.begin() + region_record, bracket("(", true));
+    const auto marked = [&](std::size_t place, char mark) {
+      Records records = whole;
+      records[place][2] = mark;
+      return records;
+    };
+    const auto without = [&](std::size_t place) {
+      Records records = whole;
+      records.erase(records.begin() + place);
+      records[second - (place < second)].replace(0, 2, i16(place != right));
+      return records;
+    };
+
+    const std::pair<Records, std::string_view> sound[] = {
+        {whole, "COLUMN ( region units=avg );"},
+        {marked(second, '*'), "COLUMN ( region,units=avg );"}};
+    for (const auto& [records, listed] : sound) {
+      must(load(records));
+      EXPECT_THAT(statements(), HasSubstr(listed)) << version.tag;
+    }
+    const Records damaged[] = {without(right),     without(left),      marked(left, '*'),
+                               marked(first, '*'), marked(right, '*'), marked(left, '\x7F')};
+    for (const Records& records : damaged) {
+      EXPECT_EQ(load(records).status, Status::report_damaged) << version.tag << &records - damaged;
+      EXPECT_EQ(must(report.columns.num_items()), 0);
+    }
+  }
+}
+
 TEST_F(StoredReportTest, WhatCannotBeUsedIsLeftOut) {
   Records records = with(break_record, kCurrent.region_break(-1));
   records[region_font] = i16(0x10) + i32(0, -10);
