@@ -75,6 +75,47 @@ Status resume_catalog(const StoredHeader& header, OpenCatalog read_from) {
 
 // Storing.
 
+/// A stored line counts its characters, and the NUL that ends them, in two bytes.
+constexpr std::size_t kLongestStatement = INT16_MAX - 1;
+
+Result<bool> fits_stored_lines(SourceList source) {
+  if (!source) return true;
+  const std::vector<std::string_view> lines = TRY(source.items());
+  return std::ranges::all_of(
+      lines, [](std::string_view line) { return source_text(line).size() <= kLongestStatement; });
+}
+
+/// What follows COMPUTE in the statement that begins a break line's compute block.
+Result<std::string> compute_place(BreakLine line) {
+  std::string place = TRY(line.location()) == Location::before ? "BEFORE" : "AFTER";
+  const std::string_view name = trimmed(TRY(line.name()));
+  if (!name.empty()) place.append(" ").append(name);
+  return place;
+}
+
+/// The column or break line, as COMPUTE names it, whose compute block has a statement that no
+/// stored line holds; empty when there is none.
+Result<std::string> too_long_block(DefinitionList list, BreakLineList break_lines) {
+  for (const Definition column : TRY(list.items())) {
+    if (!TRY(fits_stored_lines(TRY(column.source())))) return std::string{TRY(column.alias())};
+  }
+  if (!break_lines) return std::string{};
+  for (const BreakLine line : TRY(break_lines.items())) {
+    if (!TRY(fits_stored_lines(TRY(line.source())))) return compute_place(line);
+  }
+  return std::string{};
+}
+
+/// Refuses such a block before anything is written.
+Status check_statements(DefinitionList list, const ReportWindowData& report) {
+  const std::string refused = TRY(too_long_block(list, report.break_lines));
+  if (refused.empty()) return Status::ok;
+  const StoreRequest& request = report.request;
+  wrmksub(inserts(request.library.view(), request.catalog.view(), request.entry.view(), refused,
+                  kLongestStatement));
+  return Status::statement_too_long;
+}
+
 Status store_header_records(Object owner, CatalogMember* member, const StoredHeader& header) {
   RecordWriter tag;
   tag.chars(kCurrentVersion.whole());
@@ -212,6 +253,7 @@ Status remake_undo_copies(DefinitionList list, ReportWindowData& report) {
 Status store(ListCall call) {
   const ReportWindowData& report = *call.at<ReportWindowData*>(0);
   const StoreRequest& request = report.request;
+  TRY(check_statements(columns_of(call), report));
   const bool reopen = in_current_catalog(request);
   if (reopen) ignore(close_current_catalog());
   const Status stored = store_entry(columns_of(call), report);

@@ -51,7 +51,7 @@ class StoredReportTest : public ReportTest {
   Records read_entry() {
     const OpenMember member = open_entry(MemberMode::read);
     Records records;
-    std::string buffer(4096, ' ');
+    std::string buffer(1 << 16, ' ');
     while (const int length = must(xlmread(member.get(), buffer))) {
       records.push_back(buffer.substr(0, length));
     }
@@ -396,6 +396,34 @@ TEST_F(StoredReportTest, AFailedStoreKeepsTheEarlierEntryAndTheCurrentCatalog) {
   EXPECT_NE(block.open_catalog, nullptr);
   EXPECT_THAT(read_entry(), ElementsAreArray(kCurrent.entry()));
   EXPECT_EQ(take_log(), "");
+}
+
+TEST_F(StoredReportTest, AStatementLongerThanAStoredLineIsRefusedWithItsPlace) {
+  // A line holds its statement and the NUL after it under a count of two bytes.
+  const auto statement = [](std::size_t length) {
+    return "x=" + std::string(length - 3, '1') + ";";
+  };
+  const std::pair<int, std::string_view> places[] = {
+      {0, "COMPUTE avg"}, {1, "COMPUTE AFTER region"}, {2, "COMPUTE BEFORE"}};
+  for (const auto& [place, name] : places) {
+    must(load(kCurrent.entry()));
+    const auto add = [&](const std::string& code) {
+      return place == 0 ? column(2).add_code(code) : break_line(place).add_code(code);
+    };
+    must(add(statement(32766)));
+    must(report.columns.store(&report));
+    const Records stored = read_entry();
+    take_log();
+
+    must(add(statement(32767)));
+    const Status status = report.columns.store(&report);
+    EXPECT_EQ(status, Status::statement_too_long);
+    xprrlog(nullptr, status);
+    EXPECT_EQ(take_log(), "error: The report WORK.SHELF.SALES was not stored: a statement of " +
+                              std::string{name} +
+                              " is longer than the 32766 characters that a stored line holds.\n");
+    EXPECT_THAT(read_entry(), ElementsAreArray(stored));
+  }
 }
 
 TEST_F(StoredReportTest, LoadingReturnsToTheCatalogThatWasCurrentAtTheStore) {
