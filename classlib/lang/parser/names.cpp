@@ -50,7 +50,7 @@ Status zscreen(const Step& step) {
 Status compnd(const Token& token) {
   CompilerState& compiler = *procedure().compiler;
   const auto refuse = [&](Msg message) {
-    xpmrlog(compiler.log, message, inserts(token.text));
+    log_error_at(token, message, token.text);
     compiler.error = true;
   };
   const std::vector<std::string> parts = znamdiv(token.text);

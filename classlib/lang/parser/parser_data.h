@@ -100,10 +100,15 @@ struct Step {
     xpmrlog(parser.log, message, inserts(values...));
   }
 
-  /// Logs an error and fails the statement. The answer passes through TRY, and is not logged again.
+  /// Logs an error at the token and fails the statement. The answer passes through TRY, and is not
+  /// logged again.
   template <class... T>
   Status refuse(Msg message, const T&... values) const {
-    log(message, values...);
+    return refuse_at(token, message, values...);
+  }
+  template <class... T>
+  Status refuse_at(const Token& at, Msg message, const T&... values) const {
+    log_error_at(at, message, values...);
     return fail();
   }
   Status fail() const {

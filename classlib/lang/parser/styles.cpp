@@ -74,6 +74,14 @@ Status apply(const Step& step, Style written, StyleOwner owner, Element element)
   }
 }
 
+/// A keyword as it was written. One that ends in "$" is read as a name and the sign right after it.
+std::string written_keyword(const Step& step) {
+  std::string text{step.token.text};
+  const Token next = xttkpk(step.stream());
+  if (next.text == "$" && next.offset == step.token.offset + text.size()) text += '$';
+  return text;
+}
+
 }  // namespace
 
 Status begin_style(const Step& step) {
@@ -94,7 +102,7 @@ Status style_element(const Step& step) {
   TRY(style.set_id(element));
   if (may_name(TRY(style.style_location()), element)) return Status::ok;
   step.block.status |= kBadStyleElement;
-  return step.refuse(Msg::style_element_not_allowed, step.token.text);
+  return step.refuse(Msg::style_element_not_allowed, written_keyword(step));
 }
 
 Status style_attributes(const Step& step) {
