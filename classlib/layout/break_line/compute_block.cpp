@@ -56,9 +56,11 @@ std::string without_line_statements(std::string_view block) {
   return result;
 }
 
+/// Names the block as its COMPUTE statement does: COMPUTE AFTER region, AFTER, BEFORE _PAGE_.
 void report_failed_block(const Data& line) {
-  log_message(Msg::break_block_failed, line.at_report_level() ? "RBREAK" : "BREAK", side_of(line),
-              target_of(line));
+  const std::string target{trimmed(target_of(line))};
+  log_message(Msg::break_block_failed,
+              std::string{side_of(line)} + (target.empty() ? "" : ' ' + target));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Where a break line stands: its name, and the column that the name stands for.
 #include "classlib/frame/name_literals.h"
+#include "classlib/frame/text.h"
 #include "classlib/layout/break_line/break_line_data.h"
 #include "hostif/services/data_sets.h"
 #include "hostif/services/supervisor.h"
@@ -16,6 +17,19 @@ ChainPlace find_in_chain(const ColumnCell* cell, int variable_number) {
   int position = 0;
   for (; cell && cell->variable_number != variable_number; cell = cell->next) ++position;
   return {cell, position};
+}
+
+/// The column that a name is the alias of, when it is not the column's name as well.
+Result<Definition> aliased_by(std::string_view name, std::initializer_list<const ColumnCell*> chains) {
+  for (const ColumnCell* chain : chains) {
+    for (const ColumnCell* cell = chain; cell; cell = cell->next) {
+      const auto column = cell->column.as<Definition>();
+      if (same_name(TRY(column.alias()), name) && !same_name(TRY(column.name()), name)) {
+        return column;
+      }
+    }
+  }
+  return Definition{};
 }
 
 void report_unusable(std::string_view name, bool is_a_column) {
@@ -59,7 +73,11 @@ Status validate_name(BreakCall call) {
   line.id_number = kUnusableName;
   if (line.owner && !line.owner.is_not_contracted()) return Status::ok;
   line.owner = {};
-  report_unusable(line.name.view(), find_in_chain(others, number).cell != nullptr);
+  if (const Definition column = TRY(aliased_by(line.name.view(), {variables, others}))) {
+    log_message(Msg::break_names_alias, line.name.view(), TRY(column.name()));
+  } else {
+    report_unusable(line.name.view(), find_in_chain(others, number).cell != nullptr);
+  }
   return call.answer(kReported, true);
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kDefaultLimit = 10;
 
+constexpr int limit_in_force(int limit) { return limit > 0 ? limit : kDefaultLimit; }
+
 /// The items without contracted columns, and without the bracket groups that this leaves empty.
 Result<std::vector<Definition>> items_to_cross(List<Definition> columns) {
   std::vector<Definition> kept;
@@ -54,7 +56,7 @@ class Crossing {
  public:
   enum class Step { found, finished, too_deep };
 
-  Crossing(Pool& pool, int limit) : pool_(pool), depth_((limit > 0 ? limit : kDefaultLimit) + 1) {}
+  Crossing(Pool& pool, int limit) : pool_(pool), depth_(limit_in_force(limit) + 1) {}
   Crossing(const Crossing&) = delete;
   ~Crossing() { crossend(); }
 
@@ -137,7 +139,7 @@ Result<bool> stkgen(StackList stacks, ExpressionTree tree, int limit) {
   }
   if (step == Crossing::Step::finished) return false;
 
-  log_message(Msg::crossing_too_deep, limit);
+  log_message(Msg::crossing_too_deep, limit_in_force(limit));
   for (TreeNode* node : crossing.path()) node->cursor = node->first_child;
   return true;
 }

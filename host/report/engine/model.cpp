@@ -147,13 +147,13 @@ Status check_stack(Stack stack) {
                        : usage == Usage::statistic ? statistic
                                                    : value;
     if (role && usage != Usage::across) {
-      return fail(Msg::stacked_values, TRY(role.alias()), TRY(column.alias()));
+      return fail(Msg::stacked_values, TRY(role.name()), TRY(column.name()));
     }
     role = column;
   }
   if (const Definition other = across ? across : statistic;
       value && value.is_classlike() && other) {
-    return fail(Msg::stacked_class, TRY(value.alias()), TRY(other.alias()));
+    return fail(Msg::stacked_class, TRY(value.name()), TRY(other.name()));
   }
   if (!statistic || (value && value.matches_use(Usage::analysis))) return Status::ok;
   const Statistic which = TRY(statistic.statistic());

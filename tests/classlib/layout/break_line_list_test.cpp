@@ -188,7 +188,7 @@ TEST_F(BreakLineListTest, CompilingAnswersTheWorstOutcomeAndReversesTheLines) {
   must(bad.set_name(""));
   must(lines.add(bad, 1));
   EXPECT_EQ(must(lines.compile(nullptr, compiler, good)), kBlockFailed);
-  EXPECT_THAT(take_log(), HasSubstr("This RBREAK has errors"));
+  EXPECT_THAT(take_log(), HasSubstr("error: The block of COMPUTE AFTER has errors.\n"));
   EXPECT_EQ(must(bad.lines()), nullptr);
   EXPECT_EQ(must(lines.compile(nullptr, compiler, bad)), kEditedBlockFailed);
 }

@@ -93,7 +93,7 @@ TEST_F(StackTest, ACrossingThatIsTooDeepIsReportedAndTheEarlierOnesKept) {
   EXPECT_FALSE(too_deep);
   EXPECT_EQ(names_of(cross(items + " ( y")), "x");
   EXPECT_TRUE(too_deep);
-  EXPECT_THAT(take_log(), testing::HasSubstr("too deeply"));
+  EXPECT_THAT(take_log(), testing::HasSubstr("too deeply: more than 10 levels.\n"));
 }
 
 TEST_F(StackTest, TheTreeAndItsStacksGoWithoutATrace) {
