@@ -3,6 +3,7 @@
 #include "winmod/commands/column_commands.h"
 #include "winmod/commands/report_run.h"
 #include "winmod/commands/state_stack.h"
+#include "winmod/edit/utilities.h"
 #include "winmod/env/cursor.h"
 #include "winmod/env/event_loop.h"
 #include "winmod/env/manager.h"
@@ -49,6 +50,13 @@ Result<Definition> remake(ReportWindowData& data, Definition moved, Definition t
 Result<bool> move_column(Window& window, Definition moved, Definition target, Placement placement) {
   ReportWindowData& data = data_of<ReportWindowData>(window);
   const Usage usage = TRY(moved.usage());
+  const bool goes_across =
+      is_stacking(placement) && (usage == Usage::group || usage == Usage::order);
+  // A break on the column would be left with nothing to break on.
+  if (goes_across && TRY(break_needs(data, moved))) {
+    log_error(Msg::break_needs_class);
+    return false;
+  }
   const Result<Definition> made = remake(data, moved, target, placement);
   if (failed(made)) log_error(made.status);
   if (!made.value) return false;
@@ -60,9 +68,7 @@ Result<bool> move_column(Window& window, Definition moved, Definition target, Pl
   }
   if (const Status status = moved.repro(column); failed(status)) log_error(status);
   // Stacked over or under another, a column of classes spreads its values across.
-  if (is_stacking(placement) && (usage == Usage::group || usage == Usage::order)) {
-    TRY(column.set_usage(Usage::across));
-  }
+  if (goes_across) TRY(column.set_usage(Usage::across));
   update_subsets(data, moved, column);
   TRY(moved.destroy());
   return true;

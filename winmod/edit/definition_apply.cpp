@@ -10,6 +10,7 @@
 #include "winmod/edit/attribute_edits.h"
 #include "winmod/edit/definition_labels.h"
 #include "winmod/edit/typed_formats.h"
+#include "winmod/edit/utilities.h"
 #include "winmod/env/colour_lists.h"
 #include "winmod/env/messages.h"
 
@@ -95,19 +96,10 @@ class Apply {
       fail(Msg::text_cannot_be_analysed);
       const auto flow = std::ranges::find(window_.toggles, Label::flow, &Toggle::label);
       if (flow != window_.toggles.end()) wuxssta(flow->control, kRefusedFlow);
-    } else if (!is_class_usage(new_usage_) && !TRY(break_keeps_column())) {
+    } else if (!is_class_usage(new_usage_) && TRY(break_needs(report_, column_))) {
       fail(Msg::break_needs_class);
     }
     return Status::ok;
-  }
-
-  /// Whether no break line needs the column as it is, or another column of its id number will
-  /// still be there to break on.
-  Result<bool> break_keeps_column() const {
-    if (!report_.break_lines) return true;
-    const int id_number = TRY(column_.id_number());
-    if (!TRY(report_.break_lines.search(Method::matches_idnum, id_number))) return true;
-    return static_cast<bool>(TRY(report_.columns.search(Method::is_matching_group, column_)));
   }
 
   Status read_statistic() {

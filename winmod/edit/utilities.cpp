@@ -25,6 +25,13 @@ void prohibit_dup_box_owner(ReportBox* first, ReportBox& box) {
   box.owner = nullptr;
 }
 
+Result<bool> break_needs(const ReportWindowData& report, Definition column) {
+  if (!report.break_lines) return false;
+  const int id_number = TRY(column.id_number());
+  if (!TRY(report.break_lines.search(Method::matches_idnum, id_number))) return false;
+  return !TRY(report.columns.search(Method::is_matching_group, column));
+}
+
 void reset_hidden_levels(Pool& pool, ReportWindowData& report) {
   for (Subset& subset : report.subsets) pool.free(subset.values, std::exchange(subset.count, 0));
 }

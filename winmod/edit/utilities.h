@@ -32,6 +32,10 @@ Node* reverse(Node*& head) {
 /// Releases a box from its owner if a box of the list has the same one.
 void prohibit_dup_box_owner(ReportBox* first, ReportBox& box);
 
+/// Whether a break line breaks on the column and no other column of its id number is there to break
+/// on, so that the column must stay a GROUP or ORDER column.
+Result<bool> break_needs(const ReportWindowData& report, Definition column);
+
 /// Gives the values of the three subsets back to their pool.
 void reset_hidden_levels(Pool& pool, ReportWindowData& report);
 

@@ -55,6 +55,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Move{"below", Usage::across, "( product units ( region ) )"},
                     Move{"left", Usage::group, "( product region units )"}));
 
+struct BrokenMove {
+  const char* usage;
+  const char* direction;
+};
+
+void PrintTo(const BrokenMove& move, std::ostream* stream) {
+  *stream << move.usage << ' ' << move.direction;
+}
+
+class BrokenMoveTest : public ColumnCommandTest, public testing::WithParamInterface<BrokenMove> {};
+
+// Stacked, the column would go across and leave its break nothing to break on.
+TEST_P(BrokenMoveTest, AClassColumnThatABreakNeedsStaysWhereItIs) {
+  const auto [usage, direction] = GetParam();
+  show(kGroups + " DEFINE region / " + usage + "; BREAK AFTER region / SUMMARIZE;");
+  const Usage before = must(column("region").usage());
+  click("region");
+  command(std::string{"move "} + direction);
+  click("units");
+  EXPECT_EQ(title(), "MESSAGES");
+  EXPECT_THAT(window_text(), HasSubstr("A break needs a GROUP or ORDER column."));
+  EXPECT_EQ(names(), "( region product units )");
+  EXPECT_EQ(must(column("region").usage()), before);
+  EXPECT_EQ(report_block().pending_moves, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stackings, BrokenMoveTest,
+                         testing::Values(BrokenMove{"GROUP", "above"}, BrokenMove{"GROUP", "below"},
+                                         BrokenMove{"ORDER", "above"}));
+
 TEST_F(ColumnCommandTest, MoveWithoutADirectionWaitsForAnAddCommand) {
   show(kGroups);
   click("region");
