@@ -14,6 +14,8 @@ namespace vyx {
 
 /// The name rule under which aliases are tested for the need of a name literal.
 inline constexpr int kAnyNameRule = 4;
+/// The name rule of plain names only.
+inline constexpr int kPlainNameRule = 0;
 
 /// Whatever receives the styles of the statements.
 class StyleTarget : public Object {

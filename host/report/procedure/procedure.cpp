@@ -8,7 +8,9 @@
 #include "host/report/procedure/windows.h"
 #include "host/report/services.h"
 #include "host/report/state.h"
+#include "hostif/ascii.h"
 #include "hostif/model/parser.h"
+#include "hostif/services/supervisor.h"
 
 namespace vyx::report {
 namespace {
@@ -51,6 +53,11 @@ class Procedure {
     return (area().has(Flag::windows) || area().has(Flag::prompt)) && !area().has(Flag::no_exec);
   }
 
+  /// VALIDVARNAME=ANY takes any text for a name, the other settings plain names only.
+  static Result<int> name_rule() {
+    return upper_case(TRY(xoptcgt("VALIDVARNAME"))) == "ANY" ? kAnyNameRule : kPlainNameRule;
+  }
+
   /// Every statement is parsed, so that all their errors are told at once.
   Status parse(std::string_view name) {
     TRY(repstin(report_));
@@ -58,6 +65,7 @@ class Procedure {
     parsed_.columns = report_.columns = TRY(block_.manager.make<DefinitionList>());
     parsed_.break_lines = TRY(block_.manager.make<BreakLineList>());
     parsed_.style_target = block_.output_template.as<StyleTarget>();
+    parsed_.name_rule = TRY(name_rule());
 
     const Owned parser{TRY(block_.manager.make<Parser>())};
     bool faulty = false;

@@ -133,8 +133,8 @@ TEST_F(AttributeTest, AnUnknownTextFormatStillFitsACharacterComputedColumn) {
 }
 
 TEST_F(AttributeTest, AnAliasThatIsNoNameIsShortenedAndRefused) {
+  take_plain_names_only();
   show(kUnits);
-  run([] { report_block().name_rule = 0; });
   define("Units");
   fill("Alias", "all units");
   press(Key::f3);

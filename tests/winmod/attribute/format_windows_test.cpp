@@ -129,8 +129,8 @@ TEST_F(AttributeTest, ComputedVarRefusesALengthWithoutCharacterData) {
 }
 
 TEST_F(AttributeTest, ComputedVarShowsTheNameAsTheRulesLeaveIt) {
+  take_plain_names_only();
   show("DATA=sales NOCENTER; COLUMN region units;");
-  run([] { report_block().name_rule = 0; });
   add_computed("units");
   fill("Variable name", "unit share");
   press(Key::f3);

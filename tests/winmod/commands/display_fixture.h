@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "host/kernel/options.h"
 #include "host/kernel/titles.h"
 #include "hostif/page_state.h"
 #include "hostif/services/kernel.h"
@@ -23,6 +24,11 @@ class DisplayTest : public WindowTest {
   }
 
   host::Titles& titles() { return session.part<host::Titles>(); }
+
+  /// From the next start on, names are plain ones only, as under VALIDVARNAME=V7.
+  void take_plain_names_only() {
+    must(session.part<host::Options>().set_from_text("VALIDVARNAME", "V7"));
+  }
 
   /// Shows a report, whose statements go on after `REPORT WINDOWS`.
   void show(const std::string& statements) { start("REPORT WINDOWS " + statements); }

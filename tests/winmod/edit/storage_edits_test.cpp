@@ -8,9 +8,6 @@
 namespace vyx::test {
 namespace {
 
-/// The rule under which only plain names pass the host's check.
-constexpr int kPlainNameRule = 0;
-
 using testing::HasSubstr;
 using testing::Not;
 
@@ -76,6 +73,7 @@ TEST_F(StorageTest, StoresUnderTheTypedNamesAndShowsThemTheNextTime) {
 }
 
 TEST_F(StorageTest, AWrongOrMissingNameKeepsTheWindowOpenWithWhatWasTyped) {
+  take_plain_names_only();
   show("DATA=sales NOCENTER; COLUMN region units;");
   open(WindowId::save_definition);
   fill("Catalog", "reports");
@@ -85,7 +83,6 @@ TEST_F(StorageTest, AWrongOrMissingNameKeepsTheWindowOpenWithWhatWasTyped) {
   press(Key::f3);
   EXPECT_EQ(title(), "SAVE DEFINITION");
 
-  run([] { report_block().name_rule = kPlainNameRule; });
   fill("Library", "1st");
   press(Key::f3);
   ASSERT_EQ(title(), "MESSAGES");
