@@ -81,8 +81,8 @@ struct GlobalReportBlock {
   Flag32 highlight_cell;
   std::int32_t spare_4 = 0;
   std::int32_t edit_state = 0;
-  /// The windows have control: a column's error marks only that column, and a fatal error goes to
-  /// the error mode.
+  /// The windows have control: a column's error marks only that column, and a fatal error may go
+  /// to the error mode. Cleared while a report is printed or written out.
   Flag16 in_windows;
   Flag16 prompter;
   void* spare_5 = nullptr;
@@ -160,7 +160,10 @@ struct GlobalReportBlock {
   MemberName compute_menu;
   Colour colour = Colour::none;  // of the report's text, and so of new columns and break lines
   KeyDefinitions* keys = nullptr;
-  std::int16_t spare_16[2] = {};
+  /// The user's profile has a fatal error offer to store the report first; else the procedure ends
+  /// at once.
+  Flag16 store_after_fatal_error = true;
+  std::int16_t spare_16 = 0;
   Flag16 missing;   // MISSING: missing class values make classes
   Flag16 no_alias;  // NOALIAS: compute blocks know columns by name, not by alias
   void* spare_17 = nullptr;

@@ -63,7 +63,8 @@ void enter_error_mode(Status reason) {
 }
 
 void fatal_error(Status status) {
-  if (report_block().in_windows) enter_error_mode(status);
+  const GlobalReportBlock& block = report_block();
+  if (block.in_windows && block.store_after_fatal_error) enter_error_mode(status);
   log_error(status);
   end_procedure();
 }

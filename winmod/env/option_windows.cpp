@@ -15,7 +15,7 @@ namespace {
 
 Profile current_profile() {
   const GlobalReportBlock& block = report_block();
-  return {.error_mode = block.in_windows,
+  return {.error_mode = block.store_after_fatal_error,
           .prompter = block.prompter,
           .no_menus = block.no_pmenu,
           .menus = block.profile,

@@ -136,7 +136,7 @@ Status loadprf(Catalog* keys_catalog) {
   if (const Status status = read_profile(catalog, profile); status != Status::ok) return status;
 
   GlobalReportBlock& block = report_block();
-  block.in_windows = block.in_windows || profile.error_mode;
+  block.store_after_fatal_error = profile.error_mode;
   block.prompter = block.prompter || profile.prompter;
   block.no_pmenu = block.no_pmenu || profile.no_menus;
   block.no_keys_window = true;

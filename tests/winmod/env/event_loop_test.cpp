@@ -2,6 +2,8 @@
 #include "winmod/env/event_loop.h"
 
 #include "host/screen/desktop.h"
+#include "host/screen/text_entries.h"
+#include "hostif/services/catalogs.h"
 #include "tests/support/window_fixture.h"
 #include "winmod/env/dialog.h"
 #include "winmod/env/messages.h"
@@ -139,6 +141,28 @@ TEST_F(EventLoopTest, WithoutTheErrorModeAFailureEndsTheProcedureAtOnce) {
   command("delete");
   EXPECT_EQ(fatal_code, ExitCode::no_resources);
   EXPECT_FALSE(host::desktop().is_open());
+}
+
+TEST_F(EventLoopTest, TheProfileChoosesWhetherAFailureOffersToStoreFirst) {
+  using namespace std::string_literals;
+  command("quit");
+  for (const bool offers : {false, true}) {
+    SCOPED_TRACE(offers);
+    const std::string switches = (offers ? "\1"s : "\0"s) + "\0\0\0\0\0\0\0"s;
+    must(host::write_text_entry({xlprofl(), "REPORT", kProfileType},
+                                {"701     ", switches, "        ", "", "", ""}));
+    fatal_code.reset();
+    start("REPORT DATA=sales WINDOWS;");
+    watch(report_window());
+    command("delete");
+    if (offers) {
+      EXPECT_THAT(message(), HasSubstr("Keep it with RSTORE"));
+      EXPECT_TRUE(is_running());
+      command("quit");
+    }
+    EXPECT_EQ(fatal_code, ExitCode::no_resources);
+    EXPECT_FALSE(is_running());
+  }
 }
 
 TEST_F(EventLoopTest, AClosedTerminalEndsTheProgramEvenInHelp) {
