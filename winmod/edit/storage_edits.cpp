@@ -91,6 +91,21 @@ CatalogName catalog_name(const LoadState& state, int catalog) {
           MemberName(state.lists->catalogs[catalog - 1])};
 }
 
+/// The position of the catalog that the report was last stored or loaded in, or that RLOAD named,
+/// when the chosen library is the one it lies in; else 0.
+int named_catalog(const LoadState& state) {
+  const StoreRequest& request = report_data().request;
+  const LoadLists& lists = *state.lists;
+  if (request.catalog.empty() || state.library == 0 ||
+      !equal_ignoring_case(request.library.view(), lists.libraries[state.library - 1])) {
+    return 0;
+  }
+  const auto found = std::ranges::find_if(lists.catalogs, [&](const std::string& name) {
+    return equal_ignoring_case(name, request.catalog.view());
+  });
+  return found == lists.catalogs.end() ? 0 : static_cast<int>(found - lists.catalogs.begin()) + 1;
+}
+
 /// A library whose catalogs cannot be listed shows none.
 void choose_library(LoadState& state, int library) {
   LoadLists& lists = *state.lists;
@@ -105,7 +120,7 @@ void choose_library(LoadState& state, int library) {
   for (const MemberName& name : (*members)->names) lists.catalogs.emplace_back(name.view());
   xdnamcl(*members);
   show_list(state.catalog_box, lists.catalogs);
-  if (!lists.catalogs.empty()) select(state.catalog_box, 1);
+  if (!lists.catalogs.empty()) select(state.catalog_box, std::max(named_catalog(state), 1));
 }
 
 /// The stored reports of a catalog; none when it cannot be opened or read.
@@ -150,7 +165,7 @@ void follow_choices(const Window& window, LoadState& state) {
   if (source == state.catalog_box || lists.entries.empty()) {
     const int catalog = chosen(state.catalog_box, state.catalog, lists.catalogs.size());
     if (catalog != 0 && catalog != state.catalog) {
-      const bool only_this = source == state.catalog_box;
+      const bool only_this = source == state.catalog_box || catalog == named_catalog(state);
       choose_catalog(state, catalog, only_this ? catalog : static_cast<int>(lists.catalogs.size()));
     }
   }

@@ -153,6 +153,21 @@ TEST_F(StorageTest, LoadsTheChosenReportInPlaceOfTheShownOne) {
   EXPECT_FALSE(go_back());
 }
 
+TEST_F(StorageTest, LoadReportChoosesTheCatalogThatRloadNames) {
+  show("DATA=sales NOCENTER; COLUMN region units;");
+  save_as("work", "rc", "regions");
+  save_as("work", "alpha", "units");
+  command("rload work.rc");
+  ASSERT_EQ(title(), "LOAD REPORT");
+  EXPECT_THAT(window_text(), HasSubstr("*RC"));
+  EXPECT_THAT(window_text(), HasSubstr("*REGIONS"));
+  EXPECT_THAT(window_text(), Not(HasSubstr("UNITS")));
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  EXPECT_EQ(std::string{winmod::report_data().request.catalog.view()}, "rc");
+  EXPECT_EQ(std::string{winmod::report_data().request.entry.view()}, "regions");
+}
+
 TEST_F(StorageTest, ACatalogWithoutStoredReportsLoadsNothing) {
   directory.write("empty.vyxcat", "");
   show("DATA=sales NOCENTER; COLUMN region units;");
