@@ -9,6 +9,7 @@
 #include "winmod/commands/file_commands.h"
 #include "winmod/commands/report_commands.h"
 #include "winmod/commands/report_run.h"
+#include "winmod/commands/state_stack.h"
 #include "winmod/env/data_set_chooser.h"
 #include "winmod/env/event_loop.h"
 #include "winmod/env/messages.h"
@@ -144,6 +145,7 @@ Status open_input(GlobalReportBlock& block, std::string_view library, std::strin
   // The subsets hold the numbers of values of the data set that has gone.
   clear_subsets(data.subsets);
   clear_subsets(data.saved_subsets);
+  drop_pushed_subsets();
   const bool had_columns = static_cast<bool>(data.columns);
   if (use == RepopenMode::replace_columns) TRY(replace_lists(data));
   if (!data.columns) {
@@ -225,6 +227,7 @@ NextWindow apply_where(Window& window) {
     block.message_waiting = true;
   }
   clear_subsets(data.subsets);
+  drop_pushed_subsets();
   return report(nullptr, data.deferred, data);
 }
 

@@ -36,6 +36,10 @@ struct SavedReport {
   Flag16 center;
   std::int32_t line_size = 0;
   std::int32_t page_size = 0;
+
+  // The values to which EXPLORE had narrowed it, and their copies for EXPLORE's CANCEL.
+  Subset subsets[kSubsets];
+  Subset saved_subsets[kSubsets];
 };
 
 namespace winmod {
@@ -128,6 +132,14 @@ void clear_subset(Subset& subset) {
   subset = {};
 }
 
+/// Each subset goes to its place in `to`, and what stood there is let go.
+void move_subsets(std::span<Subset> from, std::span<Subset> to) {
+  for (std::size_t level = 0; level < from.size(); ++level) {
+    clear_subset(to[level]);
+    to[level] = std::exchange(from[level], {});
+  }
+}
+
 void update_one(Subset& subset, Definition old_column, Definition new_column) {
   if (subset.column != old_column) return;
   if (new_column) {
@@ -154,6 +166,9 @@ Status saveq(ReportWindowData& report) {
   drop_compiler(report);
   SavedReport* saved = TRY(report.state_pool->make<SavedReport>());
   take_options(*saved, block, report);
+  // They narrow the columns that are put aside with it.
+  move_subsets(report.subsets, saved->subsets);
+  move_subsets(report.saved_subsets, saved->saved_subsets);
   saved->below = std::exchange(block.state_stack, saved);
   return Status::ok;
 }
@@ -176,7 +191,8 @@ Result<bool> reload(ReportWindowData& report) {
   discard.dismiss();
   drop_compiler(report);
   const std::int16_t common_word = block.common_word;
-  convertSubsets(report, saved->columns);
+  move_subsets(saved->subsets, report.subsets);
+  move_subsets(saved->saved_subsets, report.saved_subsets);
   ignore(std::exchange(report.break_lines, {}).destroy_with_items());
   ignore(std::exchange(report.columns, {}).destroy_with_items());
 
@@ -204,6 +220,8 @@ void drop_saved_reports(ReportWindowData& report) {
     block.state_stack = saved->below;
     ignore(saved->break_lines.destroy_with_items());
     ignore(saved->columns.destroy_with_items());
+    for (Subset& subset : saved->subsets) clear_subset(subset);
+    for (Subset& subset : saved->saved_subsets) clear_subset(subset);
     Object old_template = saved->output_template;
     if (old_template != newer_template) ignore(old_template.destroy());
     newer_template = saved->output_template;
@@ -225,12 +243,7 @@ Result<bool> load_stored_report(ReportWindowData& report, const EntryName& name)
 
   // The class library logs a version it cannot read, and answers true with it.
   const Result<bool> loaded = report.columns.load(&report);
-  if (!failed(loaded) && !*loaded) {
-    // The subsets narrowed columns of the report that has been put aside.
-    for (Subset& subset : report.subsets) clear_subset(subset);
-    for (Subset& subset : report.saved_subsets) clear_subset(subset);
-    return true;
-  }
+  if (!failed(loaded) && !*loaded) return true;
   if (failed(loaded)) log_error(loaded.status);
   report_block().logged_error = true;
   TRY(reload(report));
@@ -253,6 +266,13 @@ void update_subsets(ReportWindowData& report, Definition old_column, Definition 
 void convertSubsets(ReportWindowData& report, DefinitionList columns) {
   convertSubsets(report.subsets, columns);
   convertSubsets(report.saved_subsets, columns);
+}
+
+void drop_pushed_subsets() {
+  for (SavedReport* saved = report_block().state_stack; saved; saved = saved->below) {
+    for (Subset& subset : saved->subsets) clear_subset(subset);
+    for (Subset& subset : saved->saved_subsets) clear_subset(subset);
+  }
 }
 
 }  // namespace winmod

@@ -28,6 +28,10 @@ void update_subsets(std::span<Subset> subsets, Definition old_column, Definition
 /// Gives each subset the column of a list that matches its own, and clears it when none does.
 void convertSubsets(std::span<Subset> subsets, DefinitionList columns);
 
+/// Lets go of the subsets that the pushed reports keep, when the values they hold are no longer
+/// those of the data.
+void drop_pushed_subsets();
+
 /// Both of these, for the subsets of a report and for their saved copies.
 void update_subsets(ReportWindowData& report, Definition old_column, Definition new_column);
 void convertSubsets(ReportWindowData& report, DefinitionList columns);

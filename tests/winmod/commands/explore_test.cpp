@@ -76,6 +76,23 @@ TEST_F(ExploreTest, NarrowsTheReportToTheValuesThatAreSelected) {
   EXPECT_THAT(rows(), HasSubstr("West    Bolts            5"));
 }
 
+TEST_F(ExploreTest, GobackBringsBackTheSubsetsOfTheReportItRestores) {
+  command("rstore work.reports.plain");
+  command("explore");
+  click("Nuts");
+  press(Key::f3);
+  ASSERT_THAT(subsets(), ElementsAre("product:1"));
+
+  command("rload work.reports.plain");
+  EXPECT_THAT(subsets(), ElementsAre());
+  EXPECT_THAT(rows(), HasSubstr("West    Bolts            5"));
+  command("goback");
+  EXPECT_THAT(subsets(), ElementsAre("product:1"));
+  EXPECT_EQ(rows(), "  East    Nuts             8\n");
+  command("explore");
+  EXPECT_THAT(window_text(), HasSubstr("*Nuts"));
+}
+
 TEST_F(ExploreTest, RotatedLevelsPutTheClassColumnsInTheirOrder) {
   command("explore");
   click("Bolts");
