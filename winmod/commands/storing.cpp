@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hostif/services/boxes.h"
+#include "hostif/services/names.h"
 #include "winmod/commands/file_commands.h"
 #include "winmod/commands/report_commands.h"
 #include "winmod/commands/report_run.h"
@@ -27,20 +28,31 @@ const CommandToken* word_at(std::size_t index) {
   return token.kind == CommandToken::word ? &token : nullptr;
 }
 
+/// A catalog or entry name: a word, or a name literal that the name rule takes as it stands.
+const CommandToken* name_at(std::size_t index) {
+  const CommandToken& token = argument(index);
+  if (token.kind == CommandToken::quoted) {
+    const bool taken =
+        !token.text.empty() && zname(report_block().name_rule, token.text) == token.text;
+    return taken ? &token : nullptr;
+  }
+  return word_at(index);
+}
+
 std::string_view cut(const CommandToken& token, std::size_t length) {
   return std::string_view{token.text}.substr(0, length);
 }
 
-/// `reptname`: reads library.catalog.entry after the command word. What stands between the parts
-/// is passed over unread. A part for LOAD that is missing or no word leaves what was read before
-/// it, for LOAD REPORT to show.
+/// `reptname`: reads library.catalog.entry after the command word; the catalog and the entry may be
+/// name literals. What stands between the parts is passed over unread. A part for LOAD that is
+/// missing or no word leaves what was read before it, for LOAD REPORT to show.
 StoredName reptname(bool for_load) {
   const CommandToken::Kind first = argument().kind;
   if (first == CommandToken::end) return {};
   StoredName read{StoredName::bad};
   const CommandToken* library = word_at(0);
-  const CommandToken* catalog = library ? word_at(2) : nullptr;
-  const CommandToken* entry = catalog ? word_at(4) : nullptr;
+  const CommandToken* catalog = library ? name_at(2) : nullptr;
+  const CommandToken* entry = catalog ? name_at(4) : nullptr;
   if (library) read.name.library = cut(*library, kLongestLibrary);
   if (catalog) read.name.catalog = cut(*catalog, kLongestName);
   if (entry) {

@@ -101,6 +101,32 @@ TEST_F(StoringTest, GobackPutsBackTheSizesAndOptionsOfTheReport) {
   EXPECT_THAT(line(6), HasSubstr("E017"));
 }
 
+TEST_F(StoringTest, TheCatalogAndTheEntryMayBeNameLiterals) {
+  show(kRunningTotal);
+  const struct {
+    const char* name;
+    const char* said;
+  } cases[] = {{"work.'my cat'n.w2", "The report is stored as WORK.my cat.W2."},
+               {"work.reports.\"Year's end\"n", "The report is stored as WORK.REPORTS.Year's end."},
+               {"work.''n.w2", "Name the report as library.catalog.entry"},
+               {"'work'n.reports.w2", "Name the report as library.catalog.entry"}};
+  for (const auto& [name, said] : cases) {
+    command(std::string{"rstore "} + name);
+    EXPECT_THAT(message(), HasSubstr(said)) << name;
+  }
+  command("rload work.'my cat'n.w2");
+  EXPECT_EQ(std::string{winmod::report_data().request.catalog.view()}, "my cat");
+  EXPECT_EQ(std::string{winmod::report_data().request.entry.view()}, "W2");
+}
+
+TEST_F(StoringTest, UnderPlainNamesANameLiteralNamesNoCatalog) {
+  take_plain_names_only();
+  show(kRunningTotal);
+  command("rstore work.'my cat'n.w2");
+  EXPECT_THAT(message(), HasSubstr("Name the report as library.catalog.entry"));
+  EXPECT_FALSE(exists("my cat.vyxcat"));
+}
+
 TEST_F(StoringTest, AFailedLoadSaysWhyAndLeavesTheReportAsItWas) {
   show(kRunningTotal);
   command("page 3");
