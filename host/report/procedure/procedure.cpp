@@ -92,6 +92,7 @@ class Procedure {
   Status build_report() {
     if (const auto* given = area()[Value::report].record<StoredReportName>()) {
       TRY(load_report(report_, TRY(stored_report(*given, "REPORT"))));
+      TRY(tell_replacements(report_, parsed_.defines, parsed_.break_lines));
     }
     TRY(apply_options(area(), parsed_.spacing));
     TRY(take_options(report_));

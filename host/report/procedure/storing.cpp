@@ -33,6 +33,14 @@ Status list_losses(const ReportWindowData& report, std::vector<std::string_view>
   return Status::ok;
 }
 
+/// A break line as the statement that sets its options names it.
+Result<std::string> place_of(BreakLine line) {
+  const std::string_view side = TRY(line.location()) == Location::before ? "BEFORE" : "AFTER";
+  const std::string_view name = trimmed(TRY(line.name()));
+  if (name.empty()) return fmt::format("RBREAK {}", side);
+  return fmt::format("BREAK {} {}", side, name);
+}
+
 }  // namespace
 
 /// A loaded report brings a template of its own. Here nothing else holds the one it replaces (the
@@ -43,6 +51,28 @@ Status load_report(ReportWindowData& report, const StoreRequest& name) {
   const Result<bool> unreadable = report.columns.load(&report);
   if (report_block().output_template != replaced) ignore(replaced.destroy());
   return TRY(unreadable) ? Status::already_reported : Status::ok;
+}
+
+Status tell_replacements(const ReportWindowData& report, DefinitionList defines,
+                         BreakLineList break_lines) {
+  const std::vector<Definition> columns = TRY(report.columns.items());
+  for (const Definition define : defines ? TRY(defines.items()) : std::vector<Definition>{}) {
+    const std::string_view alias = TRY(define.alias());
+    const bool computes = TRY(define.usage()) == Usage::compute_item;
+    const auto replaced = std::ranges::find_if(columns, [&](Definition column) {
+      return column.matches_alias(alias) && (!computes || column.has_code());
+    });
+    if (replaced == columns.end()) continue;
+    log_message(computes ? Msg::stored_compute_replaced : Msg::stored_define_replaced, alias);
+  }
+
+  const std::vector<BreakLine> stored = TRY(report.break_lines.items());
+  for (const BreakLine line : TRY(break_lines.items())) {
+    const auto replaced =
+        std::ranges::find_if(stored, [&](BreakLine old) { return old.is_a_match(line); });
+    if (replaced != stored.end()) log_message(Msg::stored_break_replaced, TRY(place_of(*replaced)));
+  }
+  return Status::ok;
 }
 
 Status check_catalog(const StoreRequest& name) {

@@ -57,6 +57,31 @@ TEST_F(Files, AStoredReportPrintsTheSamePageAndTakesFurtherStatements) {
                  "\n  a    3\n  b    4\n       4\n"}});
 }
 
+TEST_F(Files, StatementsOverAStoredReportNoteWhatTheyReplace) {
+  run("REPORT DATA=d OUTREPT=work.c.e NOEXEC; COLUMN g x c; DEFINE g / GROUP; DEFINE c / COMPUTED;"
+      "COMPUTE c; c = 1; ENDCOMP; BREAK AFTER g / OL SUMMARIZE; COMPUTE BEFORE; LINE 'top'; "
+      "ENDCOMP;");
+  take_log();
+  const std::string whole_line =
+      " replace the stored break line there whole: its options and its "
+      "compute block are only what they say.\n";
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"COMPUTE AFTER g; LINE 'x'; ENDCOMP;",
+       "note: The statements for BREAK AFTER g" + whole_line},
+      {"RBREAK BEFORE / DUL;", "note: The statements for RBREAK BEFORE" + whole_line},
+      {"DEFINE x / MAX;",
+       "note: The DEFINE statement of x replaces the stored definition of that column whole, with "
+       "its header texts and compute block.\n"},
+      {"COMPUTE c; c = 2; ENDCOMP;",
+       "note: The COMPUTE statement of c replaces the stored compute block of that column.\n"},
+      {"BREAK BEFORE g / OL; RBREAK AFTER / UL; COMPUTE x; ENDCOMP;", ""},
+  };
+  for (const auto& [statements, notes] : cases) {
+    run("REPORT DATA=d REPORT=work.c.e NOEXEC; " + std::string{statements});
+    EXPECT_EQ(take_log(), notes) << statements;
+  }
+}
+
 TEST_F(Files, StoringSaysWhatItLeavesOut) {
   run("REPORT DATA=d OUTREPT=work.c.e NOEXEC; DEFINE g / GROUP MLF CONTENTS='c' STYLE={color=red};"
       "COMPUTE BEFORE _PAGE_; LINE 'top'; ENDCOMP;");
