@@ -39,7 +39,8 @@ struct Options {
   Flag32 contents_given;
 };
 
-/// Everything that a copy takes over as it is. The column owns nothing that these point to.
+/// Everything that a copy takes over as it is. The column owns nothing that these point to, except
+/// a variable descriptor that `own_variable` holds too, of which a copy makes its own.
 struct Values : Options {
   Usage usage = Usage::unset;
   Statistic statistic = Statistic::none;
