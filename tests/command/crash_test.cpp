@@ -149,9 +149,9 @@ Stamp stamp(const std::filesystem::path& file) {
           facts.st_mtim.tv_sec * std::int64_t{1'000'000'000} + facts.st_mtim.tv_nsec};
 }
 
-/// Waits until the program changes the file or ends; answers whether it changed the file.
-bool changes(Program& program, const std::filesystem::path& file) {
-  const Stamp before = stamp(file);
+/// Waits until the file is no longer as it was, or the program has ended; answers whether the
+/// file changed.
+bool changes(Program& program, const std::filesystem::path& file, const Stamp& before) {
   while (stamp(file) == before) {
     if (program.ended()) return false;
     std::this_thread::sleep_for(std::chrono::microseconds{100});
@@ -186,45 +186,63 @@ class Crash : public testing::Test {
 };
 
 TEST_F(Crash, KilledWhileStoringAndWritingLeavesEachFileOldOrNew) {
-  // The outcome of each version run to its end, how long such a run takes, and how long it goes
-  // on after the data set is in place, which is when the report is stored.
+  // A kill falls anywhere in a run, or soon after one of its files has begun to change: the data
+  // set, which is written during the run, or the catalog, into which the report is stored after it.
+  struct Moment {
+    const char* name;
+    std::string file;        // whose change marks the moment; none for the start
+    Clock::duration left{};  // the longest that a run went on from the moment
+  };
+  Moment moments[] = {{"its start", ""},
+                      {"its data set changed", "result.csv"},
+                      {"its catalog changed", "reports.vyxcat"}};
+  // Runs a version in a directory until the moment, and answers whether it got there.
+  const auto run_until = [](Program& program, const ScratchDirectory& place, const Moment& moment,
+                            const Stamp& before) {
+    return moment.file.empty() || changes(program, place.path() / moment.file, before);
+  };
+  const auto stamp_of = [](const ScratchDirectory& place, const Moment& moment) {
+    return moment.file.empty() ? Stamp{} : stamp(place.path() / moment.file);
+  };
+
+  // The outcome of each version run to its end, and how long it goes on from each moment.
   Outcome whole[2];
-  Clock::duration longest{}, storing{};
   for (const char name : {'A', 'B'}) {
-    const Clock::time_point start = Clock::now();
+    Stamp before[std::size(moments)];
+    for (std::size_t m = 0; m < std::size(moments); ++m)
+      before[m] = stamp_of(reference, moments[m]);
+    Clock::time_point reached[std::size(moments)];
     Program writing{reference.path(), std::string{name} + ".rep"};
-    ASSERT_TRUE(changes(writing, reference.path() / "result.csv"));
-    const Clock::time_point written = Clock::now();
+    for (std::size_t m = 0; m < std::size(moments); ++m) {
+      ASSERT_TRUE(run_until(writing, reference, moments[m], before[m])) << moments[m].name;
+      reached[m] = Clock::now();
+    }
     ASSERT_EQ(writing.wait(), 0) << reference.read("log");
-    longest = std::max(longest, Clock::now() - start);
-    storing = std::max(storing, Clock::now() - written);
+    for (std::size_t m = 0; m < std::size(moments); ++m)
+      moments[m].left = std::max(moments[m].left, Clock::now() - reached[m]);
     whole[name - 'A'] = outcome(reference);
   }
   ASSERT_NE(whole[0].data_set, whole[1].data_set);
   ASSERT_NE(whole[0].stored, whole[1].stored);
   ASSERT_THAT(whole[0].stored, HasSubstr("Group A"));
 
-  // The data set is written during the run and the report stored after it, so a kill may leave a
-  // new data set beside an old report; but never a file that is neither old nor new.
+  // Since the data set is written before the report is stored, a kill may leave a new data set
+  // beside an old report; but never a file that is neither old nor new.
   ASSERT_EQ(run(directory, "A.rep"), 0) << directory.read("log");
   Outcome now = whole[0];
   std::mt19937 random{20261229};
-  const auto in_us = [](Clock::duration span) {
-    return std::chrono::duration_cast<std::chrono::microseconds>(span).count() + 1;
-  };
   const int kills = rounds(6);
   for (int round = 0; round < kills; ++round) {
     const int next = random() % 2;
-    // Half the kills fall anywhere in a run, half once the data set is in place.
-    const bool after_data_set = round % 2;
-    const auto delay =
-        std::chrono::microseconds{random() % in_us(after_data_set ? storing : longest)};
+    const Moment& moment = moments[round % std::size(moments)];
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(moment.left).count();
+    const auto delay = std::chrono::microseconds{random() % (span + 1)};
     SCOPED_TRACE(fmt::format("round {}: version {} killed {} us after {}", round,
-                             static_cast<char>('A' + next), delay.count(),
-                             after_data_set ? "writing its data set" : "its start"));
+                             static_cast<char>('A' + next), delay.count(), moment.name));
     {
+      const Stamp before = stamp_of(directory, moment);
       Program writing{directory.path(), std::string{static_cast<char>('A' + next)} + ".rep"};
-      if (after_data_set) changes(writing, directory.path() / "result.csv");
+      run_until(writing, directory, moment, before);
       std::this_thread::sleep_for(delay);
       writing.kill();
     }
