@@ -99,6 +99,10 @@ TEST_F(Files, TheListingIsStatementsThatPrintTheSamePage) {
   EXPECT_FALSE(std::filesystem::exists(directory.path() / "o.csv"));
   const std::string listing = take_log();
   EXPECT_EQ(run(listing), page) << listing << take_log();
+
+  // And the listing of the listing is the same text.
+  run(std::string{listing}.insert(std::string_view{"REPORT"}.size(), " LIST NOEXEC"));
+  EXPECT_EQ(take_log(), listing);
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 namespace vyx::test {
 namespace {
 
-using testing::HasSubstr;
-
 /// The data set R; It's and Origin State need name literals.
 constexpr std::string_view kData =
     "g,k,x,y,It's,Origin State\n"
@@ -26,6 +24,8 @@ const std::string kSixtyQuotes(60, '"');
 
 class RoundTrip : public ProcedureTest {
  protected:
+  int stored_ = 0;  // reports that went through a stored report
+
   RoundTrip() { directory.write("r.csv", kData); }
 
   void name_rule(std::string_view rule) {
@@ -70,6 +70,7 @@ class RoundTrip : public ProcedureTest {
     if (!stored) return {};
     run(with_options(report, "OUTREPT=work.c.e NOEXEC"));
     if (const std::string log = take_log(); log.find("leaves out") != std::string::npos) return {};
+    ++stored_;
     if (const std::string pages = run("REPORT DATA=r REPORT=work.c.e;"); pages != page) {
       return "the stored report prints other pages:\n" + page + "----\n" + pages + take_log();
     }
@@ -162,6 +163,8 @@ class ReportMaker {
     options += " LS=" + std::to_string(160 + below(97));
     if (chance(3)) options += " COLWIDTH=" + std::to_string(4 + below(10));
     if (chance(3)) options += " SPACING=" + std::to_string(below(4));
+    if (chance(3)) options += " PS=" + std::to_string(24 + below(40));
+    if (chance(8)) options += " BOX";
     return options;
   }
 
@@ -183,6 +186,8 @@ class ReportMaker {
     if (chance(3)) options += pick<std::string>({" LEFT", " CENTER", " RIGHT"});
     if (chance(4)) options += pick<std::string>({" COLOR=RED", " COLOR=BLUE"});
     if (chance(8)) options += " ID";
+    if (chance(12)) options += " NOPRINT";
+    if (chance(16)) options += " PAGE";
     if (chance(6)) options += " ITEMHELP=help";
     if (chance(10)) options += " CONTENTS='t''s'";
     return options + headers();
@@ -210,10 +215,11 @@ class ReportMaker {
     if (!analysis && !summary_ && chance(4)) usage = " DISPLAY";
     if (chance(3)) usage += pick<std::string>({" FORMAT=8.2", " FORMAT=COMMA10.1", " FORMAT=BEST6."});
     if (chance(5)) usage += " NOZERO";
+    if (chance(10)) usage += " WEIGHT=" + pick<std::string>({"y", "'Origin State'n"});
     return usage;
   }
 
-  void define(std::string_view alias, std::string options, bool always = false) {
+  void define(std::string_view alias, const std::string& options, bool always = false) {
     if (!always && chance(4)) return;
     defines_ += "DEFINE " + std::string{alias} + " /" + options + look() + ";\n";
   }
@@ -230,7 +236,7 @@ class ReportMaker {
         return std::string{name};
       }
     }
-    const std::string name{kNumbers[below(3)]};
+    std::string name{kNumbers[below(3)]};
     // A column may share the alias, and with it the DEFINE statement, of one of its variable
     // before it. (Columns of other variables under one alias are a case of their own.)
     if (const auto given = aliases_given_.find(name); given != aliases_given_.end() && chance(3)) {
@@ -263,7 +269,7 @@ class ReportMaker {
   }
 
   std::string computed() {
-    const std::string name = "c" + std::to_string(++computed_);
+    std::string name = "c" + std::to_string(++computed_);
     if (chance(2)) {
       defines_ += "DEFINE " + name + " / COMPUTED FORMAT=E10." + look() + ";\n";
       computes_ += "COMPUTE " + name + "; " + name + " = " +
@@ -297,6 +303,7 @@ class ReportMaker {
                 " $8. ' " + std::string(70, 'l') + "'; ENDCOMP;\n";
       }
     }
+    if (chance(3)) text += "COMPUTE AFTER; LINE 'All: ' @20 '" + std::string(75, 'r') + "'; ENDCOMP;\n";
     if (chance(2)) text += "RBREAK " + pick<std::string>({"AFTER", "BEFORE"}) + " /" +
                            break_options() + ";\n";
     return text;
@@ -332,6 +339,7 @@ TEST_F(RoundTrip, ReportsDrawnAtRandomComeBackWhole) {
     if (!found.empty() && ++faults <= 3) ADD_FAILURE() << "seed " << seed << ":\n" << report << found;
   }
   EXPECT_EQ(faults, 0);
+  EXPECT_GT(stored_, run / 3) << "too few of the drawn reports are stored";
   EXPECT_LT(failed_itself, run) << "too few of the drawn reports run at all";
 }
 
