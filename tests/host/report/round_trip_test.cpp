@@ -26,7 +26,10 @@ class RoundTrip : public ProcedureTest {
  protected:
   int stored_ = 0;  // reports that went through a stored report
 
-  RoundTrip() { directory.write("r.csv", kData); }
+  RoundTrip() {
+    directory.write("r.csv", kData);
+    directory.write("formats.csv", "name,start,end,label\nsize,,2,low\nsize,2,40,mid\nsize,40,,high\n");
+  }
 
   void name_rule(std::string_view rule) {
     must(session.part<host::Options>().set_from_text("VALIDVARNAME", rule));
@@ -165,6 +168,7 @@ class ReportMaker {
     if (chance(3)) options += " SPACING=" + std::to_string(below(4));
     if (chance(3)) options += " PS=" + std::to_string(24 + below(40));
     if (chance(8)) options += " BOX";
+    if (chance(6)) options += " COMPLETEROWS";
     return options;
   }
 
@@ -213,6 +217,11 @@ class ReportMaker {
     std::string usage{pick<std::string_view>({"", " SUM", " MEAN", " MIN", " MAX", " N", " STD",
                                               " MEDIAN", " PCTSUM", " RANGE"})};
     if (!analysis && !summary_ && chance(4)) usage = " DISPLAY";
+    if (!analysis && chance(6)) {
+      usage = (summary_ ? " GROUP" : " ORDER") + pick<std::string>({"", " PRELOADFMT"}) +
+              pick<std::string>({"", " EXCLUSIVE", " ORDER=DATA", " ORDER=FREQ DESCENDING"});
+      return usage + " FORMAT=size4.";
+    }
     if (chance(3)) usage += pick<std::string>({" FORMAT=8.2", " FORMAT=COMMA10.1", " FORMAT=BEST6."});
     if (chance(5)) usage += " NOZERO";
     if (chance(10)) usage += " WEIGHT=" + pick<std::string>({"y", "'Origin State'n"});
