@@ -14,7 +14,8 @@ constexpr int kSmallestBuffer = 256;
 
 /// What is left of the width; nothing on a line that a piece too long to part has made longer.
 std::size_t room(const ListingLine& line) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(line.target.width - line.buffer.length, 0));
+  return static_cast<std::size_t>(
+      std::max<std::int64_t>(line.target.width - line.buffer.length, 0));
 }
 
 void append(ListingLine& line, std::string_view text) {

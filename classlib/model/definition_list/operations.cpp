@@ -58,8 +58,8 @@ Status list_item(ListingLine& line, Definition item) {
 }
 
 /// The pair of brackets that a parsed COLUMN statement gets round all its items is not written: the
-/// parser puts it back, so writing it would add a pair at each round. Only a pair without header texts
-/// whose left bracket opens the list and whose right bracket closes it is such a pair.
+/// parser puts it back, so writing it would add a pair at each round. Only a pair without header
+/// texts whose left bracket opens the list and whose right bracket closes it is such a pair.
 Result<std::span<const Definition>> listed_items(std::span<const Definition> items) {
   if (items.size() < 2 || !items.front().is_left_bracket() || items.front().has_headers() ||
       TRY(items.front().mark()) == Mark::below) {

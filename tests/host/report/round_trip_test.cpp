@@ -28,7 +28,8 @@ class RoundTrip : public ProcedureTest {
 
   RoundTrip() {
     directory.write("r.csv", kData);
-    directory.write("formats.csv", "name,start,end,label\nsize,,2,low\nsize,2,40,mid\nsize,40,,high\n");
+    directory.write("formats.csv",
+                    "name,start,end,label\nsize,,2,low\nsize,2,40,mid\nsize,40,,high\n");
   }
 
   void name_rule(std::string_view rule) {
@@ -57,6 +58,10 @@ class RoundTrip : public ProcedureTest {
   /// empty text when nothing does. A report that stores what a stored report leaves out is only
   /// listed.
   std::string fault(std::string_view report, bool stored = true) {
+    const std::size_t data = report.find("DATA=");
+    const std::string rerun{
+        "REPORT " + std::string{report.substr(data, report.find_first_of(" ;", data) - data)} +
+        " REPORT=work.c.e;"};
     const std::string page = run(report);
     if (const std::string log = take_log(); log.find("error") != std::string::npos) {
       return "the report itself fails";
@@ -74,10 +79,10 @@ class RoundTrip : public ProcedureTest {
     run(with_options(report, "OUTREPT=work.c.e NOEXEC"));
     if (const std::string log = take_log(); log.find("leaves out") != std::string::npos) return {};
     ++stored_;
-    if (const std::string pages = run("REPORT DATA=r REPORT=work.c.e;"); pages != page) {
+    if (const std::string pages = run(rerun); pages != page) {
       return "the stored report prints other pages:\n" + page + "----\n" + pages + take_log();
     }
-    if (const std::string again = listing_of("REPORT DATA=r REPORT=work.c.e;"); again != listing) {
+    if (const std::string again = listing_of(rerun); again != listing) {
       return "the stored report lists other text:\n" + listing + "----\n" + again;
     }
     return {};
@@ -96,14 +101,17 @@ TEST_F(RoundTrip, EachCaseThatWentWrongComesBackWhole) {
       {"ANY", "REPORT DATA=r; COLUMN ('Both' g x) (y);"},
       // A name that is not plain is a literal whatever the rule, and an alias too.
       {"V7", "REPORT DATA=r; COLUMN 'It''s'n 'Origin State'n x='x y'n; DEFINE 'x y'n / MAX;"},
-      {"UPCASE", "REPORT DATA=r; COLUMN 'It''s'n 'Origin State'n; BREAK AFTER 'It''s'n / OL;"
-                 "DEFINE 'It''s'n / ORDER;"},
+      {"UPCASE",
+       "REPORT DATA=r; COLUMN 'It''s'n 'Origin State'n; BREAK AFTER 'It''s'n / OL;"
+       "DEFINE 'It''s'n / ORDER;"},
       // Two columns of one alias keep their own headers and statistics.
       {"ANY", "REPORT DATA=r; COLUMN g x=a y=a;"},
       {"ANY", "REPORT DATA=r; COLUMN g x=a x=a y=a; DEFINE a / MAX;"},
       // A constant longer than a line is not cut, and a header of quotes keeps them.
-      {"ANY", "REPORT DATA=r; COLUMN g d; DEFINE d / COMPUTED FORMAT=E10.;"
-              "COMPUTE d; d = 1" + zeros + "; ENDCOMP;"},
+      {"ANY",
+       "REPORT DATA=r; COLUMN g d; DEFINE d / COMPUTED FORMAT=E10.;"
+       "COMPUTE d; d = 1" +
+           zeros + "; ENDCOMP;"},
       {"ANY", "REPORT DATA=r LS=200; COLUMN g; DEFINE g / '" + kSixtyQuotes + "';"},
   };
   for (const auto& [rule, report] : cases) {
@@ -123,9 +131,10 @@ TEST_F(RoundTrip, TheExamplesComeBackWhole) {
     std::ifstream file{entry.path()};
     std::string report{std::istreambuf_iterator<char>{file}, {}};
     // A report that is only stored prints nothing, and its listing does not say so.
-    if (const std::size_t at = report.find(" NOEXEC"); at != std::string::npos) report.erase(at, 7);
+    const std::size_t stores = report.find(" OUTREPT=");
+    if (stores != std::string::npos) report.erase(report.find(" NOEXEC"), 7);
     SCOPED_TRACE(entry.path().filename().string());
-    EXPECT_EQ(fault(report, false), "");
+    EXPECT_EQ(fault(report, stores == std::string::npos), "");
   }
 }
 
@@ -200,8 +209,9 @@ class ReportMaker {
   std::string character(std::string_view name) {
     std::string usage = summary_ ? " GROUP" : pick<std::string>({" DISPLAY", " ORDER"});
     if (usage != " DISPLAY") {
-      if (chance(3)) usage += pick<std::string>({" ORDER=INTERNAL", " ORDER=FREQ", " ORDER=DATA",
-                                                 " ORDER=FORMATTED"});
+      if (chance(3))
+        usage += pick<std::string>(
+            {" ORDER=INTERNAL", " ORDER=FREQ", " ORDER=DATA", " ORDER=FORMATTED"});
       if (chance(3)) usage += " DESCENDING";
       if (chance(4)) usage += " MISSING";
       if (chance(10)) usage += " MLF";
@@ -214,15 +224,16 @@ class ReportMaker {
   }
 
   std::string numeric(bool analysis = false) {
-    std::string usage{pick<std::string_view>({"", " SUM", " MEAN", " MIN", " MAX", " N", " STD",
-                                              " MEDIAN", " PCTSUM", " RANGE"})};
+    std::string usage{pick<std::string_view>(
+        {"", " SUM", " MEAN", " MIN", " MAX", " N", " STD", " MEDIAN", " PCTSUM", " RANGE"})};
     if (!analysis && !summary_ && chance(4)) usage = " DISPLAY";
     if (!analysis && chance(6)) {
       usage = (summary_ ? " GROUP" : " ORDER") + pick<std::string>({"", " PRELOADFMT"}) +
               pick<std::string>({"", " EXCLUSIVE", " ORDER=DATA", " ORDER=FREQ DESCENDING"});
       return usage + " FORMAT=size4.";
     }
-    if (chance(3)) usage += pick<std::string>({" FORMAT=8.2", " FORMAT=COMMA10.1", " FORMAT=BEST6."});
+    if (chance(3))
+      usage += pick<std::string>({" FORMAT=8.2", " FORMAT=COMMA10.1", " FORMAT=BEST6."});
     if (chance(5)) usage += " NOZERO";
     if (chance(10)) usage += " WEIGHT=" + pick<std::string>({"y", "'Origin State'n"});
     return usage;
@@ -264,7 +275,8 @@ class ReportMaker {
 
   std::string item() {
     switch (below(7)) {
-      case 0: return variable(true, true) + ",(" + pick<std::string>({"sum mean", "max min", "n"}) + ')';
+      case 0:
+        return variable(true, true) + ",(" + pick<std::string>({"sum mean", "max min", "n"}) + ')';
       case 1: {
         if (!used_.insert("k").second) return variable();
         define("k", " ACROSS" + std::string{chance(3) ? " DESCENDING" : ""}, true);
@@ -295,8 +307,8 @@ class ReportMaker {
 
   std::string break_options() {
     std::string options;
-    for (const char* option : {" OL", " UL", " DOL", " DUL", " SKIP", " SUMMARIZE", " SUPPRESS",
-                               " COLOR=GREEN"}) {
+    for (const char* option :
+         {" OL", " UL", " DOL", " DUL", " SKIP", " SUMMARIZE", " SUPPRESS", " COLOR=GREEN"}) {
       if (chance(3)) options += option;
     }
     return options;
@@ -308,13 +320,14 @@ class ReportMaker {
       text += "BREAK " + pick<std::string>({"AFTER ", "BEFORE "}) + break_on_ + " /" +
               break_options() + ";\n";
       if (chance(2)) {
-        text += "COMPUTE AFTER " + break_on_ + "; LINE @3 'Group: ' " + break_on_ +
-                " $8. ' " + std::string(70, 'l') + "'; ENDCOMP;\n";
+        text += "COMPUTE AFTER " + break_on_ + "; LINE @3 'Group: ' " + break_on_ + " $8. ' " +
+                std::string(70, 'l') + "'; ENDCOMP;\n";
       }
     }
-    if (chance(3)) text += "COMPUTE AFTER; LINE 'All: ' @20 '" + std::string(75, 'r') + "'; ENDCOMP;\n";
-    if (chance(2)) text += "RBREAK " + pick<std::string>({"AFTER", "BEFORE"}) + " /" +
-                           break_options() + ";\n";
+    if (chance(3))
+      text += "COMPUTE AFTER; LINE 'All: ' @20 '" + std::string(75, 'r') + "'; ENDCOMP;\n";
+    if (chance(2))
+      text += "RBREAK " + pick<std::string>({"AFTER", "BEFORE"}) + " /" + break_options() + ";\n";
     return text;
   }
 
@@ -345,7 +358,8 @@ TEST_F(RoundTrip, ReportsDrawnAtRandomComeBackWhole) {
       continue;
     }
     ++run;
-    if (!found.empty() && ++faults <= 3) ADD_FAILURE() << "seed " << seed << ":\n" << report << found;
+    if (!found.empty() && ++faults <= 3)
+      ADD_FAILURE() << "seed " << seed << ":\n" << report << found;
   }
   EXPECT_EQ(faults, 0);
   EXPECT_GT(stored_, run / 3) << "too few of the drawn reports are stored";
