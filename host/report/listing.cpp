@@ -148,9 +148,9 @@ class ListedAliases {
   ListedAliases() = default;
   ListedAliases(const ListedAliases&) = delete;
   ~ListedAliases() {
-    for (const auto& [column, alias, literal] : kept_) {
-      ignore(column.set_alias(alias));
-      ignore(column.set_alias_literal(literal));
+    for (const Kept& kept : kept_) {
+      ignore(kept.column.set_alias(kept.alias));
+      ignore(kept.column.set_alias_literal(kept.literal));
     }
   }
 
@@ -172,13 +172,22 @@ class ListedAliases {
         continue;
       }
       if (sharing->second == text) continue;
+      // Columns defined alike still share the alias they are given.
+      const auto alike = std::ranges::find_if(kept_, [&](const Kept& kept) {
+        return equal_ignoring_case(kept.alias, alias) && kept.text == text;
+      });
+      const bool shared = alike != kept_.end();
       std::string own;
-      do own = fmt::format("_A{}", counter++);
-      while (!alias_is_free(own, items));
-      kept_.push_back({column, std::string{alias}, TRY(column.alias_literal())});
+      if (shared) {
+        own = TRY(alike->column.alias());
+      } else {
+        do own = fmt::format("_A{}", counter++);
+        while (!alias_is_free(own, items));
+      }
+      kept_.push_back({column, std::string{alias}, TRY(column.alias_literal()), text});
       TRY(column.set_alias(own));
       TRY(column.set_alias_literal(false));
-      defined.emplace_back(column, TRY(definition_text(column)));
+      if (!shared) defined.emplace_back(column, TRY(definition_text(column)));
     }
     std::vector<Definition> listed;
     for (const auto& entry : defined) listed.push_back(entry.first);
@@ -188,8 +197,9 @@ class ListedAliases {
  private:
   struct Kept {
     Definition column;
-    std::string alias;
+    std::string alias;  // its own
     bool literal;
+    std::string text;  // of its definition under its own alias
   };
   std::vector<Kept> kept_;
 };

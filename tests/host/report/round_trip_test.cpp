@@ -106,7 +106,7 @@ TEST_F(RoundTrip, EachCaseThatWentWrongComesBackWhole) {
        "DEFINE 'It''s'n / ORDER;"},
       // Two columns of one alias keep their own headers and statistics.
       {"ANY", "REPORT DATA=r; COLUMN g x=a y=a;"},
-      {"ANY", "REPORT DATA=r; COLUMN g x=a x=a y=a; DEFINE a / MAX;"},
+      {"ANY", "REPORT DATA=r; COLUMN g x=a x=a y=a y=a; DEFINE a / MAX;"},
       // A constant longer than a line is not cut, and a header of quotes keeps them.
       {"ANY",
        "REPORT DATA=r; COLUMN g d; DEFINE d / COMPUTED FORMAT=E10.;"
@@ -119,6 +119,12 @@ TEST_F(RoundTrip, EachCaseThatWentWrongComesBackWhole) {
     name_rule(rule);
     EXPECT_EQ(fault(report), "");
   }
+  // The columns of an alias that are defined alike keep sharing one, and one DEFINE.
+  name_rule("ANY");
+  const std::string listing = listing_of("REPORT DATA=r; COLUMN g x=a x=a y=a y=a;");
+  EXPECT_THAT(listing, testing::HasSubstr("COLUMN  g x=a x=a y=_A1 y=_A1;\n"));
+  EXPECT_THAT(listing, testing::HasSubstr("\nDEFINE  _A1 / SUM "));
+  EXPECT_EQ(listing.find("DEFINE  _A1", listing.find("DEFINE  _A1") + 1), std::string::npos);
 }
 
 TEST_F(RoundTrip, TheExamplesComeBackWhole) {
