@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host/kernel/options.h"
+#include "hostif/ascii.h"
 #include "tests/support/procedure_fixture.h"
 
 namespace vyx::test {
@@ -153,6 +154,7 @@ class ReportMaker {
 
   std::string report() {
     summary_ = chance(2);
+    blocks_ = chance(2);
     std::string text = "REPORT DATA=r" + procedure_options() + ";\n";
     std::vector<std::string> items;
     for (int count = 1 + below(4); count > 0; --count) items.push_back(item());
@@ -231,7 +233,9 @@ class ReportMaker {
 
   std::string numeric(bool analysis = false) {
     std::string usage{pick<std::string_view>(
-        {"", " SUM", " MEAN", " MIN", " MAX", " N", " STD", " MEDIAN", " PCTSUM", " RANGE"})};
+        {"",     " SUM", " MEAN", " MIN",  " MAX",    " N",      " NMISS",
+         " STD", " VAR", " CSS",  " USS",  " CV",     " STDERR", " MEDIAN",
+         " Q1",  " P90", " MODE", " PCTN", " PCTSUM", " RANGE",  " SUMWGT"})};
     if (!analysis && !summary_ && chance(4)) usage = " DISPLAY";
     if (!analysis && chance(6)) {
       usage = (summary_ ? " GROUP" : " ORDER") + pick<std::string>({"", " PRELOADFMT"}) +
@@ -263,9 +267,16 @@ class ReportMaker {
       }
     }
     std::string name{kNumbers[below(3)]};
-    // A column may share the alias, and with it the DEFINE statement, of one of its variable
-    // before it. (Columns of other variables under one alias are a case of their own.)
+    if (name.size() == 1 && chance(5)) name = upper_case(name);  // names ignore case
+    // A column may share the alias, and with it the DEFINE statement, of one before it: of any
+    // variable in a report without compute blocks, else of its own variable only, since a block
+    // sees one value for each alias.
     if (const auto given = aliases_given_.find(name); given != aliases_given_.end() && chance(3)) {
+      return name + '=' + given->second;
+    }
+    if (!blocks_ && !aliases_given_.empty() && chance(4)) {
+      auto given = aliases_given_.begin();
+      std::advance(given, below(static_cast<int>(aliases_given_.size())));
       return name + '=' + given->second;
     }
     if (chance(2) && used_.insert(name).second) {
@@ -289,7 +300,7 @@ class ReportMaker {
         return "k," + pick<std::string>({"x", "(y n)", "('Sold' x y)"});
       }
       case 2: return '(' + header() + ' ' + variable() + ' ' + variable() + ')';
-      case 3: return computed();
+      case 3: return blocks_ ? computed() : variable();
       case 4: return variable(true) + ' ' + variable(true);
       default: return variable();
     }
@@ -325,12 +336,12 @@ class ReportMaker {
     if (!break_on_.empty() && chance(2)) {
       text += "BREAK " + pick<std::string>({"AFTER ", "BEFORE "}) + break_on_ + " /" +
               break_options() + ";\n";
-      if (chance(2)) {
+      if (blocks_ && chance(2)) {
         text += "COMPUTE AFTER " + break_on_ + "; LINE @3 'Group: ' " + break_on_ + " $8. ' " +
                 std::string(70, 'l') + "'; ENDCOMP;\n";
       }
     }
-    if (chance(3))
+    if (blocks_ && chance(3))
       text += "COMPUTE AFTER; LINE 'All: ' @20 '" + std::string(75, 'r') + "'; ENDCOMP;\n";
     if (chance(2))
       text += "RBREAK " + pick<std::string>({"AFTER", "BEFORE"}) + " /" + break_options() + ";\n";
@@ -338,7 +349,7 @@ class ReportMaker {
   }
 
   std::mt19937 random_;
-  bool summary_ = false;
+  bool summary_ = false, blocks_ = false;
   std::set<std::string> used_;
   std::map<std::string, std::string> aliases_given_;
   std::string defines_, computes_, break_on_;
