@@ -44,10 +44,21 @@ TEST_F(Pages, ValuesKeepTheirColumns) {
 TEST_F(Pages, HiddenColumnsStillWork) {
   const std::string report =
       "; COLUMN g x z; DEFINE g / GROUP NOPRINT DESCENDING;"
-      "DEFINE z / COMPUTED NOZERO; COMPUTE z; z = x.sum > ";
-  expect_pages({{"NOHEADER" + report + "9; ENDCOMP;", "\n    4\n    6\n"},
-                {"NOHEADER" + report + "5; ENDCOMP;", "\n    4    0\n    6    1\n"},
-                {"NOHEADER SHOWALL" + report + "9; ENDCOMP;", "\n  b    4    0\n  a    6    0\n"}});
+      "DEFINE z / COMPUTED NOZERO; COMPUTE z; z = ";
+  expect_pages(
+      {{"NOHEADER" + report + "x.sum > 9; ENDCOMP;", "\n    4\n    6\n"},
+       {"NOHEADER" + report + "x.sum > 5; ENDCOMP;", "\n    4    0\n    6    1\n"},
+       {"NOHEADER" + report + "-x.sum; ENDCOMP;", "\n    4   -4\n    6   -6\n"},
+       {"NOHEADER" + report + "5 - x.sum; ENDCOMP;", "\n    4    1\n    6   -1\n"},
+       {"NOHEADER SHOWALL" + report + "x.sum > 9; ENDCOMP;", "\n  b    4    0\n  a    6    0\n"}});
+}
+
+TEST_F(Pages, NoprintOnAnyTierOfAStackHidesIt) {
+  const std::string report = "NOHEADER; COLUMN g x, (min max); DEFINE g / GROUP;";
+  expect_pages(
+      {{report + "DEFINE max / NOPRINT;", "\n  a    1\n  b    4\n"},
+       {report + "DEFINE x / NOPRINT;", "\n  a\n  b\n"},
+       {"NOHEADER; COLUMN g k, x; DEFINE g / GROUP; DEFINE k / ACROSS NOPRINT;", "\n  a\n  b\n"}});
 }
 
 TEST_F(Pages, ValuesAreRepeatedAtTheTopAndPageBreaksAreObeyed) {
@@ -117,10 +128,9 @@ TEST_F(Pages, PanelsStandSideBySide) {
 }
 
 TEST_F(Pages, BoxRulesRowsAndColumns) {
-  expect_pages(
-      {{"BOX FORMCHAR='│─┌┬┐├┼┤└┴┘'; COLUMN g ('both' x n); DEFINE g / GROUP;"
-        "COMPUTE AFTER; LINE 'end'; ENDCOMP;",
-        R"(
+  expect_pages({{"BOX FORMCHAR='│─┌┬┐├┼┤└┴┘'; COLUMN g ('both' x n); DEFINE g / GROUP;"
+                 "COMPUTE AFTER; LINE 'end'; ENDCOMP;",
+                 R"(
 ┌───┬─────┬─────┐
 │   │   both    │
 │ g │   x │   N │
@@ -131,6 +141,29 @@ TEST_F(Pages, BoxRulesRowsAndColumns) {
 ├───┼─────┼─────┤
 │end            │
 └───┴─────┴─────┘
+)"},
+                // The rules above and below the body leave three lines, as no rule comes before a
+                // page's first row: two rows, or the block at the end alone.
+                {"NOHEADER BOX PS=5; COLUMN x; DEFINE x / DISPLAY;"
+                 "COMPUTE AFTER; LINE 'one'; LINE 'two'; LINE 'three'; ENDCOMP;",
+                 R"(
++-----+
+|   1 |
++-----+
+|   4 |
++-----+
+<page>
++-----+
+|   2 |
++-----+
+|   3 |
++-----+
+<page>
++-----+
+|one  |
+|two  |
+|three|
++-----+
 )"}});
 }
 

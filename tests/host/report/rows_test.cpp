@@ -167,6 +167,18 @@ TEST_F(Rows, FrequenciesAndWeightsReachTheStatistics) {
                 {"NOHEADER VARDEF=N PCTLDEF=3; COLUMN x, (var median);", "\n    4    1\n"}});
 }
 
+TEST_F(Rows, AStatisticOfDatesIsShownAsADateWhereItIsOneOfTheDates) {
+  // Days 11048, 11050 and 11057 from 1970-01-01; their mean, 11051.67, falls in 2000-04-04.
+  directory.write("d.csv", "day\n2000-04-01\n2000-04-03\n2000-04-10\n");
+  expect_pages({{"NOHEADER; COLUMN day, min;", "\n  2000-04-01\n"},
+                {"NOHEADER; COLUMN day, median;", "\n  2000-04-03\n"},
+                {"NOHEADER; COLUMN day, p90;", "\n  2000-04-10\n"},
+                {"NOHEADER; COLUMN day, mean;", "\n  2000-04-04\n"},
+                {"NOHEADER; COLUMN day, range;", "\n           9\n"},
+                {"NOHEADER; COLUMN day, qrange;", "\n           9\n"},
+                {"NOHEADER; COLUMN day, n;", "\n           3\n"}});
+}
+
 TEST_F(Rows, EachByGroupIsAReportOfItsOwn) {
   directory.write("d.csv", "g,k,x\na,p,1\na,q,2\nb,q,4\na,r,8\n");
   expect_errors({{"; BY g;", "sorted"}});

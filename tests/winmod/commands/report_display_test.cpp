@@ -4,6 +4,7 @@
 #include "hostif/services/titles.h"
 #include "tests/support/replace_service.h"
 #include "tests/winmod/commands/display_fixture.h"
+#include "winmod/commands/page_display.h"
 #include "winmod/commands/report_commands.h"
 #include "winmod/env/cursor.h"
 #include "winmod/env/manager.h"
@@ -117,6 +118,18 @@ TEST_F(DisplayTest, ANewPageSizeStartsThePagesOver) {
   EXPECT_THAT(line(5), HasSubstr("E001"));
   press(Key::f8);
   EXPECT_THAT(line(5), ContainsRegex("E011 +11 +66$"));
+}
+
+TEST_F(DisplayTest, ADeferredPageCountsThePanelsThatANewLineSizeHolds) {
+  // The last column starts in column 10 and is followed by 2 blanks: the first panel counts as 11
+  // columns, and each further one as 13 with the space before it.
+  show("DATA=ledger NOCENTER LS=80 PS=15 PANELS=9 PSPACE=2; COLUMN entry amount;");
+  command("defer on");
+  for (const auto& [line_size, panels] : {std::pair{23, 1}, {24, 2}, {49, 3}, {50, 4}, {200, 9}}) {
+    must(xoptist("LINESIZE", line_size));
+    run([] { must(winmod::produce_page(winmod::report_window(), /*turning=*/false)); });
+    EXPECT_EQ(winmod::report_data().page_state->panel_count, panels) << line_size;
+  }
 }
 
 TEST_F(DisplayTest, DeferHoldsBackRunsAndNewPages) {

@@ -75,6 +75,21 @@ TEST_F(ReportWindowTest, TabGoesRoundTheHeadersAndOnThroughTheRows) {
   for (const char* place : {"units 2", "product 2"}) EXPECT_EQ(step(Key::back_tab), place);
 }
 
+TEST_F(ReportWindowTest, NextAndPreviousStepFromBoxToBoxAsTabDoes) {
+  show(kSales);
+  const int header_row = cursor().row;
+  const struct {
+    const char* command;
+    const char* place;
+  } steps[] = {{"next", "product 0"}, {"next", "units 0"},      {"next", "region 0"},
+               {"next", "product 0"}, {"previous", "region 0"}, {"previous", "region 0"}};
+  for (const auto& step : steps) {
+    command(step.command);
+    EXPECT_EQ(fmt::format("{} {}", column_at_cursor(), cursor().row - header_row), step.place)
+        << step.command;
+  }
+}
+
 TEST_F(ReportWindowTest, TypedHeadersAreReadBackWithoutTheirPadding) {
   show(kSales);
   click("Units");
