@@ -12,6 +12,8 @@ add_compile_options(-Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Werr
 if(VYX_SANITIZE)
   add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all
                       -D_GLIBCXX_ASSERTIONS)
+  # What one stage of a report hands the next is checked as it is handed over (hostif/invariant.h).
+  add_compile_definitions(VYX_CHECK_INVARIANTS)
   add_link_options(-fsanitize=address,undefined)
   if(VYX_LIBFUZZER)
     # Coverage for libFuzzer over the whole tree; only the fuzz targets link the engine itself.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "hostif/invariant.h"
 #include "hostif/services/display_values.h"
 #include "hostif/services/titles.h"
 #include "hostif/services/windows.h"
@@ -161,6 +162,8 @@ class Painter {
   void place_boxes() {
     const int last_row = shows_headers() ? header_.last_line() : state_.header_lines;
     for (ReportBox* box = window_.boxes; box; box = box->next) {
+      VYX_INVARIANT(box->row >= 1 && box->row <= last_row,
+                    "a header box stands on a row that the header pane has");
       box->row = last_row - box->row + 1;
       box->end_row = last_row - box->end_row + 1;
       box->column += state_.centring_offset;

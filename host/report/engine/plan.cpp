@@ -7,6 +7,7 @@
 #include "host/report/errors.h"
 #include "host/report/state.h"
 #include "hostif/ascii.h"
+#include "hostif/invariant.h"
 
 namespace vyx::report {
 namespace {
@@ -278,6 +279,33 @@ Status read_breaks(Plan& plan, BreakLineList lines) {
   return Status::ok;
 }
 
+/// Each stack has its series, in the order of their numbers, and the series know their columns and
+/// their classes by places that are there.
+Status check_series(const Plan& plan, std::size_t column_count) {
+  if constexpr (!kChecksInvariants) return Status::ok;
+  VYX_INVARIANT(plan.outline.size() == column_count, "the outline has a line for each column");
+  VYX_INVARIANT(plan.class_ids.size() == plan.request.classes.size(), "each class has a column");
+  const std::vector<Stack> stacks = TRY(report_block().stacks.items());
+  VYX_INVARIANT(stacks.size() == plan.series.size(), "each stack has a series");
+  for (std::size_t i = 0; i < stacks.size(); ++i) {
+    const int number = TRY(stacks[i].stack_number());
+    VYX_INVARIANT(std::cmp_equal(number, i + 1), "the stacks are numbered in their order");
+  }
+  for (const Series& series : plan.series) {
+    for (const Tier& tier : series.tiers) {
+      VYX_INVARIANT(tier.definition >= 0 && std::cmp_less(tier.definition, column_count),
+                    "a tier is one of the columns");
+      VYX_INVARIANT(tier.across == kNone || std::cmp_less(tier.across, plan.class_ids.size()),
+                    "an ACROSS tier is one of the classes");
+    }
+    if (series.source != Source::class_value) continue;
+    VYX_INVARIANT(std::cmp_less(series.class_number, plan.class_ids.size()) &&
+                      std::cmp_less(series.level, plan.request.row_classes.size()),
+                  "a class value is one of the row classes");
+  }
+  return Status::ok;
+}
+
 Result<std::pair<std::string, Usage>> outline_of(Definition column) {
   return std::pair{std::string{TRY(column.alias())}, TRY(column.usage())};
 }
@@ -293,6 +321,7 @@ Result<Plan> Plan::make(const ReportWindowData& report, DataSet* data_set) {
   for (const Stack stack : TRY(report_block().stacks.items())) {
     plan.series.push_back(TRY(plan_stack(stack, plan, columns, data_set)));
   }
+  TRY(check_series(plan, columns.size()));
   TRY(plan.review(report));
   return plan;
 }

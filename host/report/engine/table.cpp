@@ -5,6 +5,7 @@
 
 #include "host/report/errors.h"
 #include "host/report/pages/text.h"
+#include "hostif/invariant.h"
 
 namespace vyx::report {
 namespace {
@@ -87,7 +88,10 @@ Result<Table> Table::make(const Plan& plan, SummaryIndex& index, DefinitionList 
   const Series* previous = nullptr;
   for (Stack stack = TRY(stacks.start_traversal()); stack;
        stack = TRY(stacks.incr(&node, table.class_records.data()))) {
-    const Series& series = plan.series[TRY(stack.stack_number()) - 1];
+    const int number = TRY(stack.stack_number());
+    VYX_INVARIANT(number >= 1 && std::cmp_less_equal(number, plan.series.size()),
+                  "a stack of the list has a series of the plan");
+    const Series& series = plan.series[number - 1];
     if (previous) positions.follow(*previous, series, &series <= previous);
     previous = &series;
 

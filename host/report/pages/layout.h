@@ -78,6 +78,13 @@ struct Layout {
 
   std::string_view stroke(Stroke which) const { return strokes[static_cast<int>(which)]; }
   int segments() const { return sheets.empty() ? 1 : static_cast<int>(sheets[0].segments.size()); }
+
+  /// The lines of a sheet's header: the top rule, the header text of each segment, the rule under
+  /// it and the blank line of HEADSKIP.
+  int header_height() const {
+    const bool rule = headline || (ruled && header_lines > 0);
+    return framed + segments() * header_lines + rule + headskip;
+  }
   int origin(const Sheet& sheet, int panel) const {
     return sheet.indent + panel * (sheet.width + panel_space);
   }

@@ -8,6 +8,7 @@
 #include "host/report/pages/text.h"
 #include "host/report/state.h"
 #include "hostif/display_text.h"
+#include "hostif/invariant.h"
 #include "hostif/services/titles.h"
 
 namespace vyx::report {
@@ -27,6 +28,8 @@ Pager::Pager(Run& run, RowSink sink)
       bodies_(layout_.sheets.size()) {
   Lines header;
   if (!layout_.sheets.empty()) drawing(0, header).header();
+  VYX_INVARIANT(layout_.sheets.empty() || header.size() == layout_.header_height(),
+                "the header has the lines that the layout leaves it");
   capacity_ = lines_within_titles(layout_.line_size, layout_.page_size, layout_.center) -
               top_lines() - header.size() - layout_.framed - bottom_lines();
 }
@@ -80,7 +83,28 @@ Status Pager::produce(PageStart& start, Page& page) {
 
   panel_ = 0;
   if (!top_done_) TRY(run_page_block(kPageTop, last_row_, page));
-  return run_page_block(kPageBottom, last_row_, page);
+  TRY(run_page_block(kPageBottom, last_row_, page));
+  check_page(page);
+  return Status::ok;
+}
+
+/// Every sheet has the same rows, and they fit the page.
+void Pager::check_page(const Page& page) const {
+  if constexpr (!kChecksInvariants) return;
+  const int room = lines_within_titles(layout_.line_size, layout_.page_size, layout_.center);
+  int described = 0;
+  for (const SummaryLine& run : page.runs) described += run.line_count;
+  for (const PageSheet& sheet : page.sheets) {
+    VYX_INVARIANT(sheet.body.size() == page.sheets.front().body.size(),
+                  "every sheet of a page has the same body lines");
+    VYX_INVARIANT(sheet.body.size() <= capacity_ + layout_.framed,
+                  "the body of a page fits the room that it has for rows");
+    VYX_INVARIANT(
+        sheet.top.size() + sheet.header.size() + sheet.body.size() + sheet.bottom.size() <= room,
+        "a page's lines fit within its titles and footnotes");
+    VYX_INVARIANT(described + layout_.framed == sheet.body.size(),
+                  "the runs of a page describe each of its body lines");
+  }
 }
 
 Status Pager::fill_panel(PageStart& start, Page& page) {

@@ -65,6 +65,7 @@ class Pager {
   void finish_row(PageStart& start, Page& page);
   void close_panel(Page& page);
   Status run_page_block(int slot, const Row& row, Page& page);
+  void check_page(const Page& page) const;
 
   Run& run_;
   const Layout& layout_;

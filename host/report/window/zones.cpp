@@ -3,6 +3,7 @@
 #include "host/report/services.h"
 #include "host/report/state.h"
 #include "hostif/display_text.h"
+#include "hostif/invariant.h"
 
 namespace vyx::report {
 namespace {
@@ -52,8 +53,11 @@ Status make_boxes(const Run& run, const Sheet& sheet, int header_rows, ReportBox
   for (const Segment& segment : sheet.segments) {
     rows_below -= run.layout.header_lines;
     for (const HeaderPiece& piece : segment.header) {
+      const int row = rows_below + piece.row;
+      VYX_INVARIANT(row >= 1 && row <= header_rows - run.layout.framed,
+                    "a header box stands on a row of header text");
       const Definition column = columns.empty() ? Definition{} : columns[piece.tier->definition];
-      *end = TRY(box_for(piece, rows_below + piece.row, column));
+      *end = TRY(box_for(piece, row, column));
       end = &(*end)->next;
     }
   }
@@ -75,6 +79,8 @@ void set_header(Task*, PageState& page_state, ReportBox*& list) {
   page_state.header_lines = run->layout.header_lines;
   page_state.segments = run->layout.segments();
   page_state.centring_offset = run->layout.sheets[index].indent;
+  VYX_INVARIANT(std::ssize(shown.header) == run->layout.header_height(),
+                "the header rows shown are those of the layout that the boxes are made from");
   settle(make_boxes(*run, run->layout.sheets[index], static_cast<int>(shown.header.size()), list));
 }
 
