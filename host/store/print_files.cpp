@@ -1,10 +1,11 @@
 // The print file: a text file into which PRINT writes pages, separated by form feeds. A file that
 // is written anew takes the place of the old one only when it is complete.
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "host/kernel/services.h"
 #include "host/kernel/session.h"
 #include "host/store/libraries.h"
+#include "host/store/replacing_file.h"
 #include "hostif/services/command_line.h"
 #include "hostif/services/print_files.h"
 
@@ -49,40 +51,27 @@ class TextPrintFile : public PrintFile {
         append_(append),
         changes_(changes) {}
 
-  ~TextPrintFile() {
-    if (!temporary_.empty()) unlink(temporary_.c_str());
-  }
-
   Status open() {
-    if (append_) {
-      file_.reset(std::fopen(target_.c_str(), "a"));
-      pages_ = file_ && std::ftell(file_.get()) > 0 ? 1 : 0;
-      return check(file_ != nullptr);
-    }
-    std::string pattern = target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX");
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor >= 0) temporary_ = pattern;
-    if (descriptor >= 0) file_.reset(fdopen(descriptor, "w"));
-    return check(file_ != nullptr);
+    if (!append_) return check(replacing_.open(target_));
+    appended_ =
+        File{::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, DEFFILEMODE)};
+    pages_ = appended_ && lseek(appended_.descriptor(), 0, SEEK_END) > 0 ? 1 : 0;
+    return check(static_cast<bool>(appended_));
   }
 
   Status print_page(std::string_view page) {
-    if (pages_++ > 0) std::fputc('\f', file_.get());
-    std::fwrite(page.data(), 1, page.size(), file_.get());
-    return check(!std::ferror(file_.get()));
+    const int descriptor = append_ ? appended_.descriptor() : replacing_.descriptor();
+    if (pages_++ > 0) TRY(check(write_all(descriptor, "\f")));
+    return check(write_all(descriptor, page));
   }
 
-  Status flush() { return check(std::fflush(file_.get()) == 0); }
+  /// The pages are written as they come; only the end of the file has something left to do.
+  Status flush() { return check(true); }
 
   /// A file written anew is renamed into place.
   Status close() {
     TRY(flush());
-    const bool closed = std::fclose(file_.release()) == 0;
-    TRY(check(closed));
-    if (temporary_.empty()) return Status::ok;
-    TRY(check(std::rename(temporary_.c_str(), target_.c_str()) == 0));
-    temporary_.clear();
-    return Status::ok;
+    return check(append_ || replacing_.commit());
   }
 
   bool is_stale() const { return changes_ != settings().changes; }
@@ -97,8 +86,8 @@ class TextPrintFile : public PrintFile {
   fs::path target_;
   bool append_;
   int changes_;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
-  std::string temporary_;
+  ReplacingFile replacing_;  // of a file written anew
+  File appended_;
   int pages_ = 0;
   int error_ = 0;
 };

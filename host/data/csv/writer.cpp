@@ -1,9 +1,8 @@
 // The text of an output data set, and the way it reaches the disk.
 #include "host/data/csv/writer.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -17,20 +16,7 @@ namespace {
 
 constexpr std::size_t kPiece = 128 * 1024;
 
-/// The permissions of the file that is replaced, or else those of a new file.
-mode_t permissions_for(const std::filesystem::path& path) {
-  struct stat facts {};
-  if (stat(path.c_str(), &facts) == 0) return facts.st_mode & ACCESSPERMS;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return DEFFILEMODE & ~mask;
-}
-
 }  // namespace
-
-CsvWriter::~CsvWriter() {
-  if (!temporary_.empty()) unlink(temporary_.c_str());
-}
 
 Status CsvWriter::open(const std::filesystem::path& path, std::string_view name) {
   name_ = name;
@@ -41,12 +27,7 @@ Status CsvWriter::open(const std::filesystem::path& path, std::string_view name)
       return failure(Status::write_failed, name_, path_.native(), message_text(Msg::not_a_file));
     TRY(check(access(path_.c_str(), W_OK) == 0));
   }
-
-  std::string pattern = path_.parent_path() / ("." + path_.filename().string() + ".XXXXXX");
-  file_ = File{mkostemp(pattern.data(), O_CLOEXEC)};
-  TRY(check(static_cast<bool>(file_)));
-  temporary_ = pattern;
-  return check(fchmod(file_.descriptor(), permissions_for(path_)) == 0);
+  return check(file_.open(path_));
 }
 
 Status CsvWriter::write_header(std::span<const OutputVariable> variables) {
@@ -74,10 +55,7 @@ Status CsvWriter::write_row(std::span<const OutputValue> values) {
 
 Status CsvWriter::commit() {
   TRY(flush());
-  TRY(check(fsync(file_.descriptor()) == 0));
-  TRY(check(rename(temporary_.c_str(), path_.c_str()) == 0));
-  temporary_.clear();
-  return Status::ok;
+  return check(file_.commit());
 }
 
 void CsvWriter::append(std::string_view text) {
@@ -107,13 +85,7 @@ Status CsvWriter::end_line() {
 
 Status CsvWriter::flush() {
   const std::string text = std::exchange(pending_, {});
-  for (std::string_view rest = text; !rest.empty();) {
-    const ssize_t count = write(file_.descriptor(), rest.data(), rest.size());
-    if (count < 0 && errno == EINTR) continue;
-    TRY(check(count >= 0));
-    rest.remove_prefix(count);
-  }
-  return Status::ok;
+  return check(write_all(file_.descriptor(), text));
 }
 
 Status CsvWriter::check(bool succeeded) {

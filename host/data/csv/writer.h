@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/data/csv/file.h"
+#include "host/store/replacing_file.h"
 #include "hostif/services/data_sets.h"
 
 namespace vyx::host {
@@ -17,9 +17,6 @@ class CsvWriter {
  public:
   CsvWriter() = default;
   CsvWriter(const CsvWriter&) = delete;
-
-  /// Removes a file that was not committed.
-  ~CsvWriter();
 
   /// Messages call the file the data set `name`.
   Status open(const std::filesystem::path& path, std::string_view name);
@@ -40,10 +37,9 @@ class CsvWriter {
   Status flush();
   Status check(bool succeeded);
 
-  File file_;
+  ReplacingFile file_;  // removed unless committed
   std::string name_;
   std::filesystem::path path_;
-  std::string temporary_;
   int error_ = 0;  // of the first call that failed
 
   std::vector<OutputVariable> variables_;

@@ -1,4 +1,9 @@
-// OUT=, OUTREPT=, REPORT=, LIST and NOEXEC.
+// OUT=, OUTREPT=, REPORT=, LIST and NOEXEC, and the files that they and the print file make.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "hostif/services/print_files.h"
 #include "tests/support/procedure_fixture.h"
 
 namespace vyx::test {
@@ -35,6 +40,42 @@ TEST_F(Files, OutHasTheAcrossValuesOfAllByGroups) {
   run("REPORT DATA=d OUT=o; BY day; COLUMN k, x x x; DEFINE k / ACROSS;");
   EXPECT_EQ(directory.read("o.csv"),
             "day,x_p,x_q,x,_C4_,_BREAK_\n2025-01-31,,1,1,1,\n2025-02-01,2,3,5,5,\n");
+}
+
+/// The permissions of a file, as the digits of chmod.
+unsigned mode_of(const std::filesystem::path& path) {
+  return static_cast<unsigned>(std::filesystem::status(path).permissions());
+}
+
+// A new file has what the umask leaves of read and write for all; a file that is replaced keeps
+// its own permissions.
+TEST_F(Files, OutAndThePrintFileAreMadeAsTheUmaskSays) {
+  const struct {
+    mode_t mask;
+    unsigned earlier;  // the permissions of a file that is there already; 0 for none
+    unsigned expected;
+  } cases[] = {{022, 0, 0644}, {077, 0, 0600}, {002, 0, 0664}, {022, 0640, 0640}};
+  const mode_t was = umask(0);
+  for (const auto& [mask, earlier, expected] : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << mask << " " << earlier);
+    umask(mask);
+    for (const char* name : {"o.csv", "printed.txt"}) {
+      std::filesystem::remove(directory.path() / name);
+      if (earlier != 0) {
+        directory.write(name, "old\n");
+        std::filesystem::permissions(directory.path() / name,
+                                     static_cast<std::filesystem::perms>(earlier));
+      }
+    }
+    run("REPORT DATA=d OUT=o; COLUMN g x;");
+    PrintFile* file = must(fypopen(nullptr, (directory.path() / "printed.txt").native()));
+    must(file->print(file, "page\n"));
+    must(fypclos(file));
+    EXPECT_EQ(mode_of(directory.path() / "o.csv"), expected);
+    EXPECT_EQ(mode_of(directory.path() / "printed.txt"), expected);
+    EXPECT_EQ(directory.read("printed.txt"), "page\n");
+  }
+  umask(was);
 }
 
 TEST_F(Files, NothingIsPrintedWhenAFileCannotBeMade) {
