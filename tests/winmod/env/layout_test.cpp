@@ -107,6 +107,19 @@ TEST_F(LayoutTest, ShowsEachColumnAndBreakAsABox) {
   EXPECT_THAT(window_text(), HasSubstr("[Options: Summarize/Overline"));
 }
 
+TEST_F(LayoutTest, ATextWiderThanItsBoxEndsInAMarkAndShowsWholeWhileSelected) {
+  lay_out(R"(DATA=sales NOCENTER; COLUMN region units product;
+    DEFINE units / 'Units sold'; DEFINE product / 'Product/name';)");
+  // Each box keeps its width, nine characters inside, and its closing bracket.
+  EXPECT_THAT(window_text(), HasSubstr("[region   ][Units so…][Product/…]"));
+
+  const Position region = middle_of("region");
+  click(Position{region.row, region.column + 20});
+  EXPECT_THAT(window_text(), HasSubstr("[region   ][Units so…][Product/name"));
+  click(region);
+  EXPECT_THAT(window_text(), HasSubstr("[region   ][Units so…][Product/…]"));
+}
+
 // Opening the layout and ending it at once gives back the report as it was.
 struct Untouched {
   const char* name;

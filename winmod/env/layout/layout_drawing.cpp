@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kLabelBuffer = 80;
 constexpr int kLongestBadge = 200;
+/// Stands for the end of a text that its box has no room for.
+constexpr std::string_view kMore = "…";
 
 enum class Shade { black, dark_grey, middle_grey, highlight, white };
 
@@ -50,7 +52,9 @@ class Painter {
     bevel(box.column, box.row, box.end_column, box.end_row);
   }
 
-  /// Text only shows in a box that is at least partly in view, and only in that part.
+  /// Text only shows in a box that is at least partly in view, and only in that part. It ends
+  /// before the box's right edge, cut with a mark if it must be; the one box selected shows its
+  /// text whole, over what lies beside it.
   void clipped_text(const ReportBox& box, int x, int y, std::string_view text) const {
     const GraphicsState state = yugstat(area_);
     const int page_right = state.origin_x + static_cast<int>(view_.horizontal.page) - 1;
@@ -58,12 +62,39 @@ class Painter {
     const bool meets = box.end_column >= state.origin_x && box.column <= page_right &&
                        box.end_row >= state.origin_y && box.row <= page_bottom;
     if (!meets) return;
-    const GraphicsRect clip{
-        narrow(std::max(box.column, state.origin_x)), narrow(std::max(box.row, state.origin_y)),
-        narrow(std::min(box.end_column, page_right)), narrow(std::min(box.end_row, page_bottom))};
+    const bool whole = view_.selection_count == 1 && view_.selection[0] == &box;
+    const int right = whole ? page_right : std::min(box.end_column, page_right);
+    const GraphicsRect clip{narrow(std::max(box.column, state.origin_x)),
+                            narrow(std::max(box.row, state.origin_y)), narrow(right),
+                            narrow(std::min(box.end_row, page_bottom))};
     yugclip(area_, &clip);
-    yugtext(area_, x, y, text);
+    yugtext(area_, x, y, whole ? std::string{text} : fitted(text, room(state, x, box.end_column)));
     yugclip(area_, nullptr);
+  }
+
+  /// The width left for a text from x up to the character place of a right edge. Characters stand
+  /// on a grid of the font's width from the origin.
+  int room(const GraphicsState& state, int x, int right) const {
+    const int width = std::max(wugqfta(area_).average_width, 1);
+    const auto place = [&](int at) {
+      const int offset = at - state.origin_x;
+      return offset >= 0 ? offset / width : -((-offset + width - 1) / width);
+    };
+    return (place(right) - place(x)) * width;
+  }
+
+  /// The text, or as much of it as leaves room for the mark that says it goes on.
+  std::string fitted(std::string_view text, int room) const {
+    if (wugtxsz(area_, text).width <= room) return std::string{text};
+    std::string kept{text};
+    while (!kept.empty() && wugtxsz(area_, kept + std::string{kMore}).width > room) {
+      // The last character goes, with every byte of it.
+      while (kept.size() > 1 && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) {
+        kept.pop_back();
+      }
+      kept.pop_back();
+    }
+    return kept + std::string{kMore};
   }
 
   /// The base line that centres a line of text in a box.
