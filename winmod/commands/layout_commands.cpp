@@ -11,8 +11,6 @@
 namespace vyx::winmod {
 namespace {
 
-constexpr int kScrollStep = 20;
-
 const CommandToken& word(std::size_t index = 0) { return xncgtok().argument(index); }
 
 /// Compared, as the windows do, on the first eight characters.
@@ -168,11 +166,6 @@ NextWindow add_item(Window& layout, LayoutView& view) {
   return with_code(&layout, Command::none);
 }
 
-void scroll(const LayoutView& view, int by) {
-  const GraphicsState state = yugstat(view.area);
-  yugorgn(view.area, state.origin_x, state.origin_y + by);
-}
-
 // END and CANCEL.
 
 bool is_among(Collection<Object> list, Object item) { return list && *list.index_of(item) >= 1; }
@@ -269,8 +262,11 @@ NextWindow cmddsgn(Window& window, HandlerContext context) {
     case Command::help: return give_help(window);
     case Command::scroll_down:
     case Command::scroll_up:
-      if (window.host)
-        scroll(view, window.code == Command::scroll_down ? kScrollStep : -kScrollStep);
+      if (window.host) {
+        dsgnscl(window.code == Command::scroll_down ? ScrollAction::page_forward
+                                                    : ScrollAction::page_back,
+                0, ScrollAxis::vertical, &window);
+      }
       return with_code(&window, Command::none);
     case Command::end:
     case Command::cancel: return end_or_cancel(window, view, context);

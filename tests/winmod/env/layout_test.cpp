@@ -478,6 +478,37 @@ TEST_F(LayoutTest, ThePointerScrollsThePictureAtTheEdgeOfTheArea) {
   EXPECT_THAT(window_text(), HasSubstr("Report columns"));
 }
 
+TEST_F(LayoutTest, PageDownMovesByWholeRowsAndTheScrollBarFollows) {
+  lay_out(R"(DATA=sales; COLUMN region units; DEFINE region / GROUP;
+    BREAK AFTER region / SUMMARIZE; RBREAK AFTER / SUMMARIZE;)");
+  const auto vertical_position = [&] {
+    std::int64_t position = 0;
+    in_view([&](winmod::LayoutView& view) { position = view.vertical.position; });
+    return position;
+  };
+  // Every corner at the foot of a box or an area has its edge beside it, and no text stands on
+  // an edge.
+  const auto edges_are_whole = [&] {
+    const std::string text = window_text();
+    for (std::size_t at = 0; (at = text.find("└", at)) != text.npos; ++at) {
+      if (text.compare(at + std::strlen("└"), std::strlen("─"), "─") != 0) return false;
+    }
+    return true;
+  };
+  for (const int pages : {1, 2}) {
+    SCOPED_TRACE(pages);
+    press(Key::page_down);
+    EXPECT_TRUE(edges_are_whole()) << window_text();
+    EXPECT_THAT(window_text(), HasSubstr("[Options: Summarize"));
+    EXPECT_THAT(window_text(), HasSubstr("After the report"));
+    EXPECT_GT(vertical_position(), 0);
+  }
+  press(Key::page_up);
+  EXPECT_THAT(window_text(), HasSubstr("Report columns"));
+  EXPECT_THAT(window_text(), HasSubstr("[region   ][ units   ]"));
+  EXPECT_EQ(vertical_position(), 0);
+}
+
 TEST_F(LayoutTest, ScrollingStopsAtTheEndsOfThePicture) {
   lay_out(kSales);
   run([] {
@@ -489,13 +520,21 @@ TEST_F(LayoutTest, ScrollingStopsAtTheEndsOfThePicture) {
       return axis == ScrollAxis::vertical ? state.origin_y : state.origin_x;
     };
     using enum ScrollAction;
-    const int maximum = static_cast<int>(view.vertical.maximum);
-    EXPECT_EQ(origin_after(line_forward, ScrollAxis::vertical), view.box_height / 2);
+    // The picture moves by whole rows of boxes and whole characters, and its last page ends at
+    // the first row that takes in the maximum.
+    const int row = view.box_height + view.row_gap;
+    const int character = view.box_width / 10;
+    const int beyond_last_page = static_cast<int>(view.vertical.maximum - view.vertical.page);
+    const int last_page = (beyond_last_page + row - 1) / row * row;
+    EXPECT_EQ(view.vertical.page % row, 0);
+    EXPECT_EQ(view.horizontal.page % character, 0);
+    EXPECT_EQ(origin_after(line_forward, ScrollAxis::vertical), row);
     for (int i = 0; i < 20; ++i) winmod::dsgnscl(page_forward, 0, ScrollAxis::vertical, &layout);
-    EXPECT_EQ(origin_after(line_forward, ScrollAxis::vertical), maximum);
+    EXPECT_EQ(origin_after(line_forward, ScrollAxis::vertical), last_page);
+    EXPECT_EQ(view.vertical.position, last_page);
     EXPECT_EQ(origin_after(start, ScrollAxis::vertical), 0);
     EXPECT_EQ(origin_after(line_back, ScrollAxis::vertical), 0);
-    EXPECT_EQ(origin_after(line_forward, ScrollAxis::horizontal), view.box_width / 10);
+    EXPECT_EQ(origin_after(line_forward, ScrollAxis::horizontal), character);
   });
 }
 

@@ -91,6 +91,12 @@ Status set_up(Window& window, LayoutView& view) {
   return Status::ok;
 }
 
+/// The distance between rows of boxes, or between characters.
+int pitch(const LayoutView& view, ScrollAxis axis) {
+  return std::max(
+      axis == ScrollAxis::vertical ? row_pitch(view) : view.box_width / kBoxWidthInCharacters, 1);
+}
+
 /// The geometry of the boxes follows the font; the frame starts below the column area's title.
 void measure(LayoutView& view) {
   const FontMetrics font = wugqfta(view.area);
@@ -152,9 +158,12 @@ NextWindow getdsgn(const Opening&) {
   make_colours();
   TRY(set_up(window, *view));
   if (!kept) measure(*view);
+  // A page is whole rows and whole characters, so that the picture moves by its own grid.
   const AreaInfo info = yuginfo(view->area);
-  view->vertical.page = info.height - view->row_gap;
-  view->horizontal.page = info.width;
+  const int rows = pitch(*view, ScrollAxis::vertical);
+  const int characters = pitch(*view, ScrollAxis::horizontal);
+  view->vertical.page = std::max((info.height - view->row_gap) / rows, 1) * rows;
+  view->horizontal.page = std::max(info.width / characters, 1) * characters;
   if (has_display_context()) {
     window.trace_exit = layout_bd_exit;
     bdvexit(report_block().log, TraceMode::add, window.host, layout_bd_exit, &window);
@@ -172,18 +181,23 @@ void dsgnscl(ScrollAction action, std::int64_t value, ScrollAxis axis, Window* w
   const bool vertical = axis == ScrollAxis::vertical;
   const ScrollValues& values = vertical ? view.vertical : view.horizontal;
   const std::int64_t step = vertical ? view.box_height / 2 : view.box_width / 10;
+  const std::int64_t grid = pitch(view, axis);
   std::int64_t at = vertical ? state.origin_y : state.origin_x;
+  // The origin stays on the grid of rows or characters: a step moves by one at least.
+  const auto down = [&](std::int64_t to) { return to >= 0 ? to / grid * grid : 0; };
+  const auto up = [&](std::int64_t to) { return down(to + grid - 1); };
   switch (action) {
-    case ScrollAction::line_back: at -= step; break;
-    case ScrollAction::line_forward: at += step; break;
-    case ScrollAction::page_back: at -= values.page; break;
-    case ScrollAction::page_forward: at += values.page; break;
+    case ScrollAction::line_back: at = down(at - step); break;
+    case ScrollAction::line_forward: at = up(at + step); break;
+    case ScrollAction::page_back: at = down(at - values.page); break;
+    case ScrollAction::page_forward: at = up(at + values.page); break;
     case ScrollAction::start: at = 0; break;
     case ScrollAction::end: at = values.maximum - values.page; break;
     case ScrollAction::track:
-    case ScrollAction::set: at = value; break;
+    case ScrollAction::set: at = down(value + grid / 2); break;
   }
-  at = std::clamp<std::int64_t>(at, 0, std::max<std::int64_t>(values.maximum, 0));
+  // The last page ends at the maximum, or just beyond it on the grid.
+  at = std::clamp<std::int64_t>(at, 0, up(std::max<std::int64_t>(values.maximum - values.page, 0)));
   (vertical ? view.vertical : view.horizontal).position = at;
   const int x = vertical ? state.origin_x : static_cast<int>(at);
   const int y = vertical ? static_cast<int>(at) : state.origin_y;
