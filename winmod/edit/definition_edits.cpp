@@ -30,13 +30,24 @@ Position screen_place(const Window& window, Pane& its_pane, const Field& field) 
           origin.column + pane_area.column + field.place.column - 1};
 }
 
+/// The list opens with the choice marked that the entry holds.
+void mark_held_choice(const Window& window, Label label, const Window& list) {
+  for (const Toggle& choice : list.toggles) {
+    if (choice.label == Label::none || !entry_holds(window, label, choice.label)) continue;
+    set_choice(list, choice.label);
+    return;
+  }
+}
+
 /// The entry shows the column's value again, which stays when the list is cancelled.
 Result<Window*> open_pick_list(Window& window, Label label, const Field& field, WindowId list) {
   TRY(show_column_value(window, label));
   window.code = Command::none;
   window.cursor = field.place;
   const Position place = screen_place(window, pane(window, PaneName::attributes), field);
-  return with_code(repwstk(list, report_block().data_set, place, nullptr), Command::none);
+  Window* opened = repwstk(list, report_block().data_set, place, nullptr);
+  if (opened && opened->id == list) mark_held_choice(window, label, *opened);
+  return with_code(opened, Command::none);
 }
 
 /// The list of formats has only formats for numbers, so a character column gets its own format

@@ -282,6 +282,27 @@ TEST_F(AttributeTest, AQuestionMarkOpensTheListOfItsEntry) {
   EXPECT_EQ(must(column("units").justify()), Justify::right);
 }
 
+TEST_F(AttributeTest, APickListOpensWithTheChoiceOfItsEntryMarked) {
+  show(kUnits + " DEFINE product / GROUP ORDER=FREQ RIGHT;");
+  define("product");
+  const struct {
+    const char* entry;
+    const char* list;
+    const char* marked;
+  } cases[] = {{"Order", "ORDER", "(*) FREQ"},
+               {"Justify", "JUSTIFY", "(*) RIGHT"},
+               {"Data type", "DATA TYPE", "(*) CHARACTER"}};
+  for (const auto& [entry, list, marked] : cases) {
+    fill(entry, "?");
+    press(Key::enter);
+    ASSERT_EQ(title(), list);
+    EXPECT_THAT(window_text(), HasSubstr(marked)) << list;
+    EXPECT_EQ(std::ranges::count(window_text(), '*'), 1) << list;
+    press(Key::escape);
+    ASSERT_EQ(title(), "DEFINITION");
+  }
+}
+
 TEST_F(AttributeTest, TheFormatOfTextIsNotChosenFromTheList) {
   show(kUnits + " DEFINE product / FORMAT=$7.;");
   define("product");
