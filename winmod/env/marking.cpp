@@ -106,6 +106,10 @@ void mrkordr(Pane& list, Event event) {
   Field& line = *move_below_marked(list, chosen);
   mark_line(line, !is_highlighted(line));
   line.modified = true;
+  // The cursor goes along, so that the line stays in view; after Enter it is on the next line, as
+  // the Enter had left it.
+  const int next_row = line.place.row + (is_enter(event) ? 1 : 0);
+  list.cursor.row = std::min(next_row, static_cast<int>(list.fields.size()));
 }
 
 void mrkrad(Pane& list, Event event) {

@@ -42,6 +42,28 @@ TEST_F(ColumnListTest, ColumnsMarkedTogetherArriveInTheOrderOfMarking) {
                                   "  East           12  Bolts\n"));
 }
 
+TEST_F(ColumnListTest, ALineMarkedFarDownTheListStaysInView) {
+  std::string header = "region";
+  std::string row = "East";
+  for (int n = 1; n <= 45; ++n) {
+    header += ",v" + std::to_string(n);
+    row += "," + std::to_string(n);
+  }
+  directory.write("wide.csv", header + "\n" + row + "\n");
+  show("DATA=wide NOCENTER; COLUMN region;");
+  open_list(WindowId::data_columns, "region");
+  ASSERT_EQ(title(), "DATA COLUMNS");
+  EXPECT_THAT(window_text(), testing::Not(HasSubstr(" v44\n")));
+  press(Key::page_down, 3);
+  click("v44");
+  EXPECT_THAT(window_text(), HasSubstr("* v44\n  region\n"));
+  press(Key::page_down, 3);
+  click("v45");
+  EXPECT_THAT(window_text(), HasSubstr("* v45\n  region\n"));
+  press(Key::f3);
+  EXPECT_EQ(names(), "( region v44 v45 ) ");
+}
+
 TEST_F(ColumnListTest, ADoubleClickAddsOneColumnAndKeepsTheListOpenForTheNext) {
   show("DATA=sales NOCENTER; COLUMN region;");
   open_list(WindowId::data_columns, "region");
