@@ -81,7 +81,7 @@ void forget_environment() {
   block.pending_span = {};
 }
 
-Code start_up(Catalog* keys_catalog) {
+Code start_tables(Catalog* keys_catalog) {
   GlobalReportBlock& block = report_block();
   block.environment_pool = xmpoolc();
   if (!block.environment_pool) return logged(Msg::no_memory_for_windows, Code::no_resources);
@@ -95,6 +95,16 @@ Code start_up(Catalog* keys_catalog) {
   block.mark_mask = mark_mask();
   give_up.dismiss();
   return Code::ok;
+}
+
+/// What the start has to say, such as a warning about the profile, waits for the MESSAGES window,
+/// since the screen would wipe it from the log. A start that fails says it all in the log.
+Code start_up(Catalog* keys_catalog) {
+  xyivtlg(current_task(), replog);
+  const Code code = start_tables(keys_catalog);
+  xyivtlg(current_task(), nullptr);
+  if (code != Code::ok) repmsgd(nullptr);
+  return code;
 }
 
 // The first windows.

@@ -387,6 +387,17 @@ TEST_F(OptionWindowTest, AProfileOfAnUnknownVersionIsToldOfAndTheEnvironmentShow
   EXPECT_THAT(ticked(*repwpk(WindowId::profile)), ElementsAre(Label::offer_to_store));
 }
 
+TEST_F(OptionWindowTest, AWarningAboutTheProfileAtTheStartWaitsInMessages) {
+  must(host::write_text_entry({xlprofl(), "REPORT", kProfileType}, {"999", "11111111"}));
+  show("DATA=sales; COLUMN region units;");
+  ASSERT_EQ(title(), "MESSAGES");
+  EXPECT_THAT(window_text(), HasSubstr("unknown version"));
+  press(Key::f3);
+  EXPECT_EQ(title(), "REPORT");
+  command("quit");
+  EXPECT_THAT(take_log(), Not(HasSubstr("unknown version")));
+}
+
 Result<int> refuse_to_read(CatalogMember*, std::span<char>) { return Status::no_memory; }
 
 TEST_F(OptionWindowTest, AProfileWhoseVersionCannotBeReadIsToldOfAsOfAnUnknownOne) {

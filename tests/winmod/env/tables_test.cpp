@@ -178,7 +178,9 @@ TEST_F(EnvironmentTest, AProfileOfAnUnknownVersionIsIgnored) {
   write_entry(xlprofl(), "REPORT", kProfileType, {"999", "11111111"});
   EXPECT_EQ(prepare(), EnvironmentCode::ok);
   EXPECT_FALSE(report_block().prompter);
-  EXPECT_THAT(take_log(), HasSubstr("unknown version"));
+  // The screen is up by now, so the warning waits for the MESSAGES window.
+  EXPECT_THAT(pending_messages(), ElementsAre(HasSubstr("unknown version")));
+  EXPECT_THAT(take_log(), Not(HasSubstr("unknown version")));
 }
 
 TEST_F(EnvironmentTest, AFailedStartLeavesNothingBehindAndCanBeTriedAgain) {
