@@ -2,6 +2,7 @@
 #include "host/report/engine/plan.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "host/report/engine/model.h"
 #include "host/report/errors.h"
@@ -15,6 +16,9 @@ namespace {
 using Definitions = std::vector<Definition>;
 
 constexpr int kLongestCharacter = 4;  // in bytes
+
+// Headers stretch only with the usual characters.
+constexpr char kNoOtherExpandingCharacter = '\0';
 
 /// A statistic whose value is one that the variable itself could have.
 bool keeps_unit(Statistic statistic) {
@@ -181,14 +185,57 @@ Result<Series> plan_stack(Stack stack, const Plan& plan, const Definitions& colu
   return series;
 }
 
-Status read_tier(Tier& tier, Definition column) {
-  tier.justify = TRY(column.justify());
-  tier.colour = TRY(column.colour());
+/// The lines of a header text, told apart by where trimming took characters away: a line that
+/// lost its first and last ones stretches with them, and a text that lost them as a whole is one
+/// line that stretches, whatever split characters it holds.
+std::vector<HeaderLine> lines_of(std::string_view text, std::string_view trimmed, char split) {
+  const auto pieces_of = [split](std::string_view whole) {
+    std::vector<std::string_view> pieces;
+    for (const auto piece : std::views::split(whole, split))
+      pieces.emplace_back(piece.begin(), piece.end());
+    return pieces;
+  };
+  const std::vector<std::string_view> written = pieces_of(text), left = pieces_of(trimmed);
+  std::vector<HeaderLine> lines;
+  for (std::size_t i = 0; i < written.size() && written.size() == left.size(); ++i) {
+    const std::string_view piece = written[i];
+    if (left[i] == piece) {
+      lines.push_back({std::string{piece}});
+    } else if (piece.size() >= 2 && left[i] == piece.substr(1, piece.size() - 2)) {
+      lines.push_back({std::string{left[i]}, piece.front(), piece.back()});
+    } else {
+      break;
+    }
+  }
+  if (lines.size() == written.size()) return lines;
+  return {{std::string{trimmed}, text.front(), text.back()}};
+}
+
+/// The headers are trimmed as copies: a header is trimmed only once, and the windows change the
+/// texts of those of the model in place.
+Status read_headers(Tier& tier, Definition column, char split) {
   tier.headers.clear();
-  return for_each(TRY(column.headers()), [&](Header header) {
-    tier.headers.emplace(tier.headers.begin(), TRY(header.text()));
+  tier.header_lines.clear();
+  const HeaderList copies = TRY(column.manager().make<HeaderList>());
+  const Finally discard{[&] { ignore(copies.destroy_with_items()); }};
+  TRY(for_each(TRY(column.headers()), [&](Header header) {
+    const std::string_view text = TRY(header.text());
+    tier.headers.emplace(tier.headers.begin(), text);
+    return copies.adopt(TRY(column.manager().make<Header>(named(Attr::text, text))));
+  }));
+  TRY(copies.trim_headers(kNoOtherExpandingCharacter, split));
+  auto written = tier.headers.rbegin();
+  return for_each(copies, [&](Header copy) {
+    tier.header_lines.insert(tier.header_lines.begin(),
+                             lines_of(*written++, TRY(copy.trimmed_text()), split));
     return Status::ok;
   });
+}
+
+Status read_tier(Tier& tier, Definition column, char split) {
+  tier.justify = TRY(column.justify());
+  tier.colour = TRY(column.colour());
+  return read_headers(tier, column, split);
 }
 
 Status read_format(Series& series, Definition column) {
@@ -222,7 +269,7 @@ Status read_look(Series& series, const Definitions& columns, const ReportWindowD
   }
   for (Tier& tier : series.tiers) {
     const Definition column = columns[tier.definition];
-    TRY(read_tier(tier, column));
+    TRY(read_tier(tier, column, report.split));
     look.noprint |= TRY(column.noprint());
     look.nozero |= TRY(column.nozero());
     look.id |= TRY(column.id());

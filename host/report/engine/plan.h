@@ -14,13 +14,22 @@ namespace vyx::report {
 
 inline constexpr int kNone = -1;
 
+/// One line of a header text as trimming leaves it.
+struct HeaderLine {
+  std::string text;
+  char opening = 0, closing = 0;  // what stretches it over its columns; 0 when it does not stretch
+
+  bool stretches() const { return opening != 0; }
+};
+
 /// A column or a bracket on the path of a stack.
 struct Tier {
   int definition = 0;  // its place in the definition list, from 0
   Usage usage = Usage::unset;
   int across = kNone;  // the class of an ACROSS column
 
-  std::vector<std::string> headers;  // from the top
+  std::vector<std::string> headers;                   // from the top, as written
+  std::vector<std::vector<HeaderLine>> header_lines;  // of each of them, as trimmed
   Justify justify = Justify::not_given;
   Colour colour = Colour::none;
   bool page = false;  // a new page begins with it

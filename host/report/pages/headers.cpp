@@ -31,23 +31,15 @@ std::vector<Caption> captions_of(const Column& column) {
   return captions;
 }
 
-bool expands(std::string_view piece) {
-  if (piece.size() < 2) return false;
-  const char first = piece.front(), last = piece.back();
-  if (first == last) return std::string_view{"*+-.=_"}.find(first) != std::string_view::npos;
-  return (first == '<' && last == '>') || (first == '>' && last == '<');
-}
-
-std::string expanded(std::string_view piece, int width) {
-  const int spare = width - display_width(piece);
-  return std::string(spare / 2, piece.front()) + std::string{piece} +
-         std::string(spare - spare / 2, piece.back());
+std::string stretched(const HeaderLine& line, std::string_view text, int width) {
+  const int spare = width - display_width(text);
+  return std::string(spare / 2, line.opening) + std::string{text} +
+         std::string(spare - spare / 2, line.closing);
 }
 
 class HeaderSetter {
  public:
-  HeaderSetter(Segment& segment, const Table& table, char split)
-      : segment_(segment), table_(table), split_(split) {
+  HeaderSetter(Segment& segment, const Table& table) : segment_(segment), table_(table) {
     for (const Place& place : segment.places) {
       captions_.push_back(captions_of(table.columns[place.column]));
     }
@@ -99,27 +91,29 @@ class HeaderSetter {
 
   std::vector<HeaderPiece> pieces_of(const Caption& caption, int width) const {
     std::vector<HeaderPiece> pieces;
-    const auto add = [&](std::string_view raw, int header) {
-      const std::string text = printable(raw);
-      if (header != kNone && expands(text) && display_width(text) <= width) {
-        pieces.push_back(
-            {.width = width, .text = expanded(text, width), .expanded = true, .header = header});
+    const auto add = [&](const HeaderLine& line, int header) {
+      const std::string text = printable(line.text);
+      if (line.stretches() && display_width(text) <= width) {
+        pieces.push_back({.width = width,
+                          .text = stretched(line, text, width),
+                          .expanded = true,
+                          .header = header});
         return;
       }
-      for (const auto& [line, join] : wrap(text, width)) {
+      for (const auto& [wrapped, join] : wrap(text, width)) {
         pieces.push_back(
-            {.width = width, .text = std::string{line}, .join = join, .header = header});
+            {.width = width, .text = std::string{wrapped}, .join = join, .header = header});
       }
     };
     if (caption.value) {
-      add(table_.label(*caption.value), kNone);
+      add({std::string{table_.label(*caption.value)}}, kNone);
       return pieces;
     }
     int header = 0;
-    for (const std::string& text : caption.tier->headers) {
-      for (const auto part : std::views::split(text, split_)) {
-        add({part.begin(), part.end()}, header);
-        if (part.end() != text.end()) pieces.back().join = Join::split_character;
+    for (const std::vector<HeaderLine>& lines : caption.tier->header_lines) {
+      for (const HeaderLine& line : lines) {
+        add(line, header);
+        if (&line != &lines.back()) pieces.back().join = Join::split_character;
       }
       ++header;
     }
@@ -128,14 +122,13 @@ class HeaderSetter {
 
   Segment& segment_;
   const Table& table_;
-  char split_;
   std::vector<std::vector<Caption>> captions_;  // by place
 };
 
 }  // namespace
 
-int set_headers(Segment& segment, const Table& table, char split) {
-  const int lines = HeaderSetter{segment, table, split}.set(0, segment.places.size(), 0);
+int set_headers(Segment& segment, const Table& table) {
+  const int lines = HeaderSetter{segment, table}.set(0, segment.places.size(), 0);
   std::ranges::sort(segment.header, {}, [](const HeaderPiece& piece) {
     return std::pair{-piece.row, piece.start};
   });

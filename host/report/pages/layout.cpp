@@ -166,8 +166,7 @@ Result<Layout> Layout::make(const Table& table, const ReportWindowData& report) 
   if (!headed) return layout;
   for (Sheet& sheet : layout.sheets) {
     for (Segment& segment : sheet.segments) {
-      layout.header_lines =
-          std::max(layout.header_lines, set_headers(segment, table, report.split));
+      layout.header_lines = std::max(layout.header_lines, set_headers(segment, table));
     }
   }
   return layout;

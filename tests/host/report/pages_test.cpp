@@ -8,6 +8,7 @@ namespace {
 using Pages = ProcedureTest;
 
 TEST_F(Pages, HeadersSplitWrapSpanAndExpand) {
+  // Two underscores are too few to stretch.
   expect_pages({{"SPLIT='*' HEADLINE HEADSKIP SPACING=1; COLUMN ('-All-' ('>in<' x x=b) x=c);"
                  "DEFINE x / WIDTH=4 'a*b/c'; DEFINE b / WIDTH=4 LEFT 'to be widest';"
                  "DEFINE c / WIDTH=5 CENTER SPACING=3 'c' '__';",
@@ -17,7 +18,7 @@ TEST_F(Pages, HeadersSplitWrapSpanAndExpand) {
       to
       be
     a wide     c
-  b/c st     _____
+  b/c st      __
  -----------------
 
    10 10      10
@@ -25,6 +26,20 @@ TEST_F(Pages, HeadersSplitWrapSpanAndExpand) {
                 {"; COLUMN x; DEFINE x / 'Quantity';", "\n  Quantity\n        10\n"},
                 {"CENTER LS=21 FORMCHAR(2)='═' HEADLINE; COLUMN x;",
                  "\n            x\n          ═══\n           10\n"}});
+}
+
+// A header stretches only where trimming took its first and last characters away, and then
+// stretches what is left of it, with those characters.
+TEST_F(Pages, HeadersStretchAsTheyAreTrimmed) {
+  expect_pages(
+      {{"; COLUMN ('*Total*' x); DEFINE x / WIDTH=5;", "\n  Total\n      x\n     10\n"},
+       {"; COLUMN ('-Under-' x); DEFINE x / WIDTH=6;", "\n  Under-\n       x\n      10\n"},
+       {"; COLUMN ('-A/B-' x); DEFINE x / WIDTH=7;", "\n  --A/B--\n        x\n       10\n"},
+       {"; COLUMN ('-a-/x' x); DEFINE x / WIDTH=5;", "\n   -a-\n    x\n      x\n     10\n"},
+       {"; COLUMN ('_BREAK_' x); DEFINE x / WIDTH=9;", "\n   _BREAK_\n          x\n         10\n"},
+       {"; COLUMN ('<ab>' x); DEFINE x / WIDTH=6;", "\n   <ab>\n       x\n      10\n"},
+       {"; COLUMN ('-Region-/Sales' x); DEFINE x / WIDTH=10;",
+        "\n  --Region--\n    Sales\n           x\n          10\n"}});
 }
 
 TEST_F(Pages, ValuesKeepTheirColumns) {
