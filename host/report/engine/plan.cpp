@@ -149,6 +149,9 @@ Status plan_value(Series& series, Definition column, const Plan& plan, DataSet* 
   series.level = static_cast<int>(std::ranges::find(levels, series.class_number) - levels.begin());
   series.multilabel = TRY(column.mlf());
   if (series.multilabel) series.text_length = std::max(TRY(column.length()), 1) * kLongestCharacter;
+  // A row for each observation holds the observation's own value, which its class only stands for.
+  series.own_values = plan.has_detail_rows && !series.multilabel;
+  if (series.own_values) series.values = xvvalue(data_set, variable->number);
   return Status::ok;
 }
 

@@ -61,8 +61,9 @@ struct Series {
   int level = kNone;          // of a class value: its place among the row classes
   std::string variable_name;  // of a class value
   bool multilabel = false;
-  VariableValues values;  // of an observation's value
-  Measure measure;        // of a statistic
+  bool own_values = false;  // of a class value: a row for each observation holds the observation's
+  VariableValues values;    // of an observation's value, and of a class value with its own values
+  Measure measure;          // of a statistic
   Look look;
 
   bool is_text() const { return text_length > 0; }

@@ -71,6 +71,10 @@ Rows::Reading Rows::read(const Column& column, std::span<const ValueNumber> key,
                      : index_.statistic(column.measure, key)};
     case Source::class_value: {
       if (series.level >= std::ssize(key)) return {};
+      if (detail && series.own_values) {
+        if (!series.is_text()) return {series.values.number(*detail)};
+        return {.text = series.values.text(*detail)};
+      }
       const ClassValue& value = column.values[key[series.level]];
       if (!series.is_text()) return {value.number};
       return {.text = series.multilabel ? value.label : value.text};

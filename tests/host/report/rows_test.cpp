@@ -78,6 +78,19 @@ TEST_F(Rows, ClassesFollowFormatsAndOrders) {
   EXPECT_THAT(take_log(), HasSubstr("missing GROUP, ORDER or ACROSS value: 1."));
 }
 
+// A class stands for its lowest value, but a row for each observation holds the observation's.
+TEST_F(Rows, ARowForEachObservationHoldsItsOwnValueAndAGroupRowItsClass) {
+  directory.write("d.csv", "x,y\n10,1\n9,2\n100,3\n9,4\n");
+  directory.write("formats.csv", "name,start,end,label\nsize,,50,low\nsize,51,,high\n");
+  run("REPORT DATA=d OUT=o; COLUMN x y c; DEFINE x / ORDER FORMAT=size4.; DEFINE y / DISPLAY;"
+      "DEFINE c / COMPUTED; BREAK AFTER x / SUMMARIZE; COMPUTE c; c = x * 2; ENDCOMP;");
+  EXPECT_EQ(directory.read("o.csv"),
+            "x,y,c,_BREAK_\n100,3,200,\n100,,200,x\n10,1,20,\n9,2,18,\n9,4,18,\n9,,18,x\n");
+  run("REPORT DATA=d OUT=o; COLUMN x y c; DEFINE x / GROUP FORMAT=size4.; DEFINE c / COMPUTED;"
+      "COMPUTE c; c = x * 2; ENDCOMP;");
+  EXPECT_EQ(directory.read("o.csv"), "x,y,c,_BREAK_\n100,3,200,\n9,7,18,\n");
+}
+
 TEST_F(Rows, AcrossRepeatsWhatIsStackedWithIt) {
   expect_pages({{"; COLUMN g k; DEFINE g / GROUP; DEFINE k / ACROSS;", R"(
         k
