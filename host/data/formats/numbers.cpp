@@ -39,15 +39,29 @@ struct ExponentForm {
   int digits = 0;
 };
 
-/// Like 1.23E7, with as many digits as fit.
+/// Like 1.23E7, with as many digits as fit. Where a point would leave room for one digit alone, a
+/// whole mantissa may show more, like 17E3.
 ExponentForm with_exponent(const Decimal& number, int width) {
+  ExponentForm form;
   for (int digits = std::min<int>(width, number.digits().size()); digits > 0; --digits) {
     const Decimal rounded = number.to_digits(digits);
     const int decimals = static_cast<int>(rounded.digits().size()) - 1;
     std::string text = fmt::format("{}E{}", mantissa(rounded, decimals), rounded.point() - 1);
-    if (std::ssize(text) <= width) return {std::move(text), decimals + 1};
+    if (std::ssize(text) <= width) {
+      form = {std::move(text), decimals + 1};
+      break;
+    }
   }
-  return {};
+  if (form.digits > 1) return form;
+  for (int digits = std::min<int>(width, number.digits().size()); digits > 1; --digits) {
+    const Decimal rounded = number.to_digits(digits);
+    const auto shown = static_cast<int>(rounded.digits().size());
+    if (shown < 2) continue;
+    std::string text = fmt::format("{}{}E{}", rounded.is_negative() ? "-" : "", rounded.digits(),
+                                   rounded.point() - shown);
+    if (std::ssize(text) <= width) return {std::move(text), shown};
+  }
+  return form;
 }
 
 /// A number that is too wide gives up its decimals, then its ornaments, then takes an exponent.

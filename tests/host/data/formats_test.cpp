@@ -51,6 +51,12 @@ TEST_F(FormatTest, WritesNumbers) {
       {"BEST9.", 0.00001, "  0.00001"},
       {"BEST9.", 1.23456e-7, "1.2346E-7"},
       {"BEST4.", 9.9999, "  10"},
+      // A point would leave room for one digit; a whole mantissa shows two or more.
+      {"BEST4.", 16801, "17E3"},
+      {"BEST5.", -16801, "-17E3"},
+      {"BEST5.", 1.6801e10, "168E8"},
+      {"BEST3.", 16801, "2E4"},
+      {"BEST4.", 99999, " 1E5"},
       {"COMMA12.2", -1234567.891, "-1,234,567.9"},
       {"DOLLAR10.2", -1300, "-$1,300.00"},
       {"PERCENT7.1", 0.1455, "  14.6%"},
@@ -76,7 +82,7 @@ TEST_F(FormatTest, ANumberThatIsTooWideKeepsItsLeadingDigits) {
       {"3.", -12345678, "***"},
       {"COMMA6.", 123456, "123456"},
       {"DOLLAR6.", 12345, "$12345"},
-      {"PERCENT5.", 1234, " 1E5%"},
+      {"PERCENT5.", 1234, "12E4%"},
       {"Z3.", 12345, "1E4"},
       {"BEST9.", 1234567890123, "1.2346E12"},
       {"BEST9.", INFINITY, "*********"},
@@ -147,6 +153,7 @@ TEST_F(FormatTest, UserFormatsComeFromTheLibraries) {
   EXPECT_EQ(put(12, "age."), "Child   ");
   EXPECT_EQ(put(12.5, "AGE4."), "Teen");
   EXPECT_EQ(put(40, "age."), "      40");
+  EXPECT_EQ(put(16801, "age4."), "17E3");
   EXPECT_EQ(put(kMissing, "age2."), " .");
   EXPECT_EQ(put("N ", "$code."), "North");
   EXPECT_EQ(put("South", "$code."), "Rest ");
