@@ -44,6 +44,24 @@ bool is_open_for_input(const std::filesystem::path& path) {
   });
 }
 
+/// Whether a file is, or would be, the user formats of a library.
+bool is_format_file(const std::filesystem::path& path) {
+  const Libraries& libraries = session().part<Libraries>();
+  std::vector<std::string> names = libraries.names();
+  names.emplace_back("WORK");
+  return std::ranges::any_of(names, [&](const std::string& library) {
+    const Result<std::filesystem::path> file =
+        libraries.file_of(library, kFormatsMember, kDataSetExtension);
+    if (failed(file)) return false;
+    std::error_code absent, unreadable, unreadable_too;
+    if (equivalent(*file, path, absent)) return true;
+    // A file that is not there yet would become the user formats all the same.
+    const auto one = weakly_canonical(*file, unreadable),
+               other = weakly_canonical(path, unreadable_too);
+    return !unreadable && !unreadable_too && one == other;
+  });
+}
+
 Result<DataSet*> open(const OpenRequest& request) {
   DataSet& data_set = open_data_sets().emplace_back();
   Finally undo{[&] { forget(&data_set); }};
@@ -52,6 +70,7 @@ Result<DataSet*> open(const OpenRequest& request) {
     TRY(data_set.table.emplace().load(data_set.path, data_set.name));
   } else {
     if (is_open_for_input(data_set.path)) return failure(Status::replaces_input, data_set.name);
+    if (is_format_file(data_set.path)) return failure(Status::replaces_formats, data_set.name);
     TRY(data_set.writer.emplace().open(data_set.path, data_set.name));
   }
   undo.dismiss();

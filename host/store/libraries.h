@@ -13,6 +13,8 @@ namespace vyx::host {
 
 inline constexpr std::string_view kDataSetExtension = ".csv";
 inline constexpr std::string_view kCatalogExtension = ".vyxcat";
+/// The member of a library that holds its user formats.
+inline constexpr std::string_view kFormatsMember = "formats";
 
 /// Whether a text can name a member: 1 to 32 bytes that cannot lead out of a directory.
 bool is_member_name(std::string_view name);

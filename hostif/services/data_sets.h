@@ -34,7 +34,7 @@ struct OpenRequest {
 };
 
 /// Opens a data set. An input is read whole, so that every fault in it is found here. An output
-/// that would replace an open input is refused.
+/// that would replace an open input, or the user formats of a library, is refused.
 inline constexpr DataSetService<1, Result<DataSet*>(const OpenRequest&)> xoopen;
 
 /// Ends the handle, which may be null. An output that has variables and is kept takes the place of

@@ -97,7 +97,8 @@ class FormatLibraries {
 
   /// A file with a fault is logged and gives no formats.
   const UserFormats& formats_of(std::string_view library) {
-    const auto file = *session().part<Libraries>().file_of(library, "formats", kDataSetExtension);
+    const auto file =
+        *session().part<Libraries>().file_of(library, kFormatsMember, kDataSetExtension);
     const auto [entry, fresh] = by_file_.try_emplace(file);
     std::error_code absent;
     if (fresh && exists(file, absent)) {

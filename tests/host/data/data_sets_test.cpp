@@ -153,5 +153,23 @@ TEST_F(DataSetTest, TheInputIsNotReplacedUnderAnyName) {
     EXPECT_EQ(xoopen({.member = member, .mode = OpenMode::output}).status, Status::replaces_input);
 }
 
+TEST_F(DataSetTest, NoOutputReplacesTheUserFormatsOfALibrary) {
+  directory.write("formats.csv", "name,start,end,label\nage,,12,Child\n");
+  std::filesystem::create_symlink("formats.csv", directory.path() / "link.csv");
+  const ScratchDirectory other;
+  must(session.part<host::Libraries>().assign("other", other.path()));
+  const std::pair<const char*, const char*> targets[] = {
+      {"", "formats"}, {"work", "FORMATS"}, {"", "link"}, {"other", "formats"}};
+  for (const auto& [library, member] : targets) {
+    EXPECT_EQ(xoopen({.library = library, .member = member, .mode = OpenMode::output}).status,
+              Status::replaces_formats)
+        << library << '.' << member;
+  }
+  const std::string file = (directory.path() / "formats.csv").string();
+  EXPECT_EQ(xoopen({.path = file, .mode = OpenMode::output}).status, Status::replaces_formats);
+  EXPECT_EQ(directory.read("formats.csv"), "name,start,end,label\nage,,12,Child\n");
+  EXPECT_FALSE(std::filesystem::exists(other.path() / "formats.csv"));
+}
+
 }  // namespace
 }  // namespace vyx::test
