@@ -18,6 +18,15 @@ constexpr double kSpareRoom = 1.25;
 
 std::string key_of(std::string_view name) { return upper_case(trimmed(name)); }
 
+/// The longest start of a name that fits a variable's name and ends on a whole character.
+std::string_view cut_to_name(std::string_view name) {
+  std::size_t end = std::min(name.size(), static_cast<std::size_t>(kNameLength));
+  while (end > 0 && end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) {
+    --end;
+  }
+  return name.substr(0, end);
+}
+
 }  // namespace
 
 Status Table::load(const std::filesystem::path& path, std::string_view name) {
@@ -32,13 +41,17 @@ Status Table::load(const std::filesystem::path& path, std::string_view name) {
 
 Status Table::make_columns(const CsvReader& reader) {
   for (const std::string_view header : reader.fields()) {
-    const std::string_view name = trimmed(header);
+    const std::string_view written = trimmed(header);
     const int number = column_count() + 1;
-    if (name.empty()) return reader.fault(Msg::csv_empty_header, number);
-    if (name.size() > kNameLength)
-      return reader.fault(Msg::csv_long_header, fitted(name, kNameLength), kNameLength);
-    if (!numbers_by_name_.emplace(key_of(name), number).second)
+    if (written.empty()) return reader.fault(Msg::csv_empty_header, number);
+    const std::string_view name = cut_to_name(written);
+    if (name != written)
+      reader.note(Msg::csv_long_header, printable(written), kNameLength, printable(name));
+    if (!numbers_by_name_.emplace(key_of(name), number).second) {
+      if (name != written)
+        return reader.fault(Msg::csv_cut_header_repeated, printable(written), printable(name));
       return reader.fault(Msg::csv_repeated_header, printable(name));
+    }
     columns_.emplace_back(name, number);
   }
   return Status::ok;

@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fmt/format.h>
+
+#include "host/kernel/session.h"
+
 namespace vyx::host {
 namespace {
 
@@ -50,6 +54,10 @@ Status CsvReader::rewind() {
     at_end_ = false;
   }
   return read_header();
+}
+
+void CsvReader::write_at_record(Msg message, Inserts values) const {
+  session().part<Log>().write_message(message, values, fmt::format("{}:{}", path_, line_));
 }
 
 Status CsvReader::read_header() {

@@ -30,6 +30,12 @@ class CsvReader {
   /// How far into the file the current record ends, from 0 to 1; 1 when its size is not known.
   double progress() const;
 
+  /// Logs a message about the current record, after the file's name and the line.
+  template <class... T>
+  void note(Msg message, const T&... values) const {
+    write_at_record(message, inserts(values...));
+  }
+
   /// The failure for a fault in the current record.
   template <class... T>
   Status fault(Msg message, const T&... values) const {
@@ -39,6 +45,7 @@ class CsvReader {
  private:
   enum class Scan { complete, needs_more, text_after_quote };
 
+  void write_at_record(Msg message, Inserts values) const;
   Status read_header();
   Result<bool> read_record();
   Scan scan_record();

@@ -103,12 +103,25 @@ TEST_F(DataSetTest, AFaultNamesFileAndLine) {
       {"a,b\n\"1\"x,2\n", "in.csv:2: Field 1 goes on after its closing quote."},
       {"a,b,A\n", "in.csv:1: The header A is there twice"},
       {"a,,c\n", "in.csv:1: Column 2 has no name"},
-      {std::string(33, 'h'), "in.csv:1: The header hhh"},
+      {std::string(32, 'h') + ',' + std::string(33, 'H'),
+       "in.csv:1: The header " + std::string(33, 'H') + " is cut to " + std::string(32, 'H') +
+           ", which another header is too"},
   };
   for (const auto& [csv, message] : cases)
     EXPECT_THAT(explain(open(csv).status), HasSubstr(message));
   EXPECT_THAT(explain(xoopen({.member = "absent"}).status), HasSubstr("WORK.ABSENT cannot be read"));
   EXPECT_TRUE(failed(xoopen({.member = "../in"})));
+}
+
+TEST_F(DataSetTest, AHeaderLongerThanANameIsCutOnAWholeCharacterWithANote) {
+  const std::string accented = std::string(31, 'a') + "\xC3\xA9";  // 33 bytes
+  DataSet* data = must(open("professional_and_business_services," + accented + ",x\n1,2,3\n"));
+  EXPECT_EQ(must(xvname(data, 1))->name(), "professional_and_business_servic");
+  EXPECT_EQ(must(xvname(data, 2))->name(), std::string(31, 'a'));
+  EXPECT_EQ(must(xvfind(data, "x")), 3);
+  EXPECT_THAT(take_log(), HasSubstr("in.csv:1: note: The header professional_and_business_services "
+                                    "is longer than 32 bytes, so its variable is named "
+                                    "professional_and_business_servic."));
 }
 
 TEST_F(DataSetTest, AnOutputReplacesTheEarlierFileOnlyWhenItIsKept) {
