@@ -112,7 +112,10 @@ Status write_page_block(Write& write, BreakLine line, std::string_view side) {
                                                              {LineOption::dul, "DUL"},
                                                              {LineOption::skip, "SKIP"}};
   constexpr const char* kJustifications[] = {"LEFT", "CENTER", "RIGHT"};
-  Words options{kJustifications[static_cast<int>(TRY(line.location())) + 1]};
+  Words options;
+  if (TRY(line.break_flags()) & kJustificationGiven) {
+    options.push_back(kJustifications[static_cast<int>(TRY(line.location())) + 1]);
+  }
   for (const auto& [option, word] : kOptions) {
     if (TRY(line.get_option(option))) options.push_back(word);
   }
@@ -121,7 +124,8 @@ Status write_page_block(Write& write, BreakLine line, std::string_view side) {
   const auto write_block = [&](std::string_view text) {
     if (begun || text.empty()) return write(text);
     begun = true;
-    write_statement(write, fmt::format("COMPUTE {} _PAGE_ /", side), options);
+    write_statement(write, fmt::format("COMPUTE {} _PAGE_{}", side, options.empty() ? "" : " /"),
+                    options);
   };
   return lines_to(write_block, kListingWidth).receive(line, Method::list_compute);
 }

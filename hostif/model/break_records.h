@@ -71,6 +71,9 @@ enum class ColourRole : std::int32_t { foreground, background };
 inline constexpr std::int64_t kForegroundNamed = 0x1;
 inline constexpr std::int64_t kBackgroundNamed = 0x2;
 inline constexpr std::int64_t kBreakFontSet = 0x10;
+// A page line's location holds the LEFT, CENTER or RIGHT that was written; without this bit none
+// was, and its lines go where the report goes.
+inline constexpr std::int64_t kJustificationGiven = 0x20;
 
 // The id numbers of break lines that stand at no column.
 inline constexpr int kReportLevel = -1;

@@ -89,6 +89,7 @@ Status page_line(const Step& step) {
   parser.changed = true;
   TRY(kept.set_page_location(side));
   TRY(kept.set_location(Location::page));
+  TRY(kept.set_break_flags(TRY(kept.break_flags()) & ~kJustificationGiven));
   return kept.reset_name();
 }
 
@@ -111,7 +112,8 @@ Status break_option(const Step& step) {
     case Option::font:
       return set_font(step, line);
     case Option::justify:  // a page line has no other use for its location
-      return line.set_location(static_cast<Location>(step.justification()));
+      TRY(line.set_location(static_cast<Location>(step.justification())));
+      return line.set_break_flags(TRY(line.break_flags()) | kJustificationGiven);
     case Option::contents:
       TRY(line.set_contents_given(true));
       return line.set_contents(step.value(StatementValue::break_contents).text());

@@ -301,6 +301,12 @@ Result<Break> read_break(BreakLine line, Location location, int level, std::stri
                .line = line};
 }
 
+/// A line at the page keeps its justification where the others keep their location.
+Result<Justify> justification_of(BreakLine page_line) {
+  if (!(TRY(page_line.break_flags()) & kJustificationGiven)) return Justify::not_given;
+  return static_cast<Justify>(TRY(page_line.location()));
+}
+
 Status read_breaks(Plan& plan, BreakLineList lines) {
   plan.breaks.assign(slot_of(plan.levels(), Location::after) + 1, std::nullopt);
   for (const BreakLine line : TRY(lines.items())) {
@@ -323,8 +329,7 @@ Status read_breaks(Plan& plan, BreakLineList lines) {
     const BreakLine line = slot == kPageTop ? block.page_top_line : block.page_break_line;
     if (!line) continue;
     plan.breaks[slot] = TRY(read_break(line, Location::page, 0, "_PAGE_"));
-    // A line at the page keeps its justification where the others keep their location.
-    plan.breaks[slot]->justify = static_cast<Justify>(TRY(line.location()));
+    plan.breaks[slot]->justify = TRY(justification_of(line));
   }
   return Status::ok;
 }

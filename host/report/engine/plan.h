@@ -77,7 +77,7 @@ struct Break {
   std::string name;  // the value of _BREAK_
   Rule over = Rule::none, under = Rule::none;
   bool summarize = false, suppress = false, skip = false, page = false, box = false;
-  Justify justify = Justify::center;  // of the lines of a page block
+  Justify justify = Justify::not_given;  // of the lines of a page block
   Colour colour = Colour::none;
   BreakLine line;  // good only until the model next changes
 };

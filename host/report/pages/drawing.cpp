@@ -214,9 +214,10 @@ void Drawing::page_lines(const Break& block, const std::vector<TextLine>& lines)
   for (const TextLine& line : lines) {
     const std::string_view text = cut_to_width(trimmed(line.text), layout_.line_size);
     const int width = display_width(text);
-    const bool left = line.placed || (!layout_.center && block.justify == Justify::center);
+    Justify justify = block.justify;
+    if (justify == Justify::not_given) justify = layout_.center ? Justify::center : Justify::left;
     const int room = layout_.center ? layout_.line_size : end;
-    lines_.put(indent_for(left ? Justify::left : block.justify, width, room), text, width);
+    lines_.put(indent_for(line.placed ? Justify::left : justify, width, room), text, width);
     end_line();
   }
   rule_across(block.under);

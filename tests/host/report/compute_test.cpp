@@ -121,6 +121,27 @@ from 7 a
 )"}});
 }
 
+// Under NOCENTER the lines of a page block go to the left unless a justification was written.
+TEST_F(ComputeBlocks, APageBlockIsJustifiedAsWrittenOrElseAsTheReport) {
+  constexpr std::string_view kRows = "  a    1\n  b    4\n  a    2\n  a    3\n";
+  const auto page = [&](std::string_view first) {
+    return "\n" + std::string{first} + "\n" + std::string{kRows};
+  };
+  const std::string centred = page("   ab"), left = page("ab"), right = page("      ab");
+  expect_pages({{"NOHEADER; COLUMN g x; DEFINE x / DISPLAY;"
+                 "COMPUTE BEFORE _PAGE_ / CENTER; LINE 'ab'; ENDCOMP;",
+                 centred},
+                {"NOHEADER; COLUMN g x; DEFINE x / DISPLAY;"
+                 "COMPUTE BEFORE _PAGE_; LINE 'ab'; ENDCOMP;",
+                 left},
+                {"NOHEADER; COLUMN g x; DEFINE x / DISPLAY;"
+                 "COMPUTE BEFORE _PAGE_ / LEFT; LINE 'ab'; ENDCOMP;",
+                 left},
+                {"NOHEADER; COLUMN g x; DEFINE x / DISPLAY;"
+                 "COMPUTE BEFORE _PAGE_ / RIGHT; LINE 'ab'; ENDCOMP;",
+                 right}});
+}
+
 TEST_F(ComputeBlocks, ARowThatMovesToTheNextPageIsComputedOnce) {
   expect_pages(
       {{"NOHEADER PS=5; COLUMN g c t; DEFINE t / COMPUTED FLOW WIDTH=3;"

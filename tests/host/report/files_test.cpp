@@ -146,5 +146,16 @@ TEST_F(Files, TheListingIsStatementsThatPrintTheSamePage) {
   EXPECT_EQ(take_log(), listing);
 }
 
+TEST_F(Files, AListedPageBlockSaysOnlyTheJustificationThatWasWritten) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"COMPUTE BEFORE _PAGE_;", "COMPUTE BEFORE _PAGE_;"},
+      {"COMPUTE AFTER _PAGE_ / CENTER SKIP;", "COMPUTE AFTER _PAGE_ / CENTER SKIP;"},
+      {"COMPUTE BEFORE _PAGE_ / LEFT;", "COMPUTE BEFORE _PAGE_ / LEFT;"}};
+  for (const auto& [statement, listed] : cases) {
+    run("REPORT DATA=d LIST NOEXEC; " + std::string{statement} + " LINE 'top'; ENDCOMP;");
+    EXPECT_THAT(take_log(), HasSubstr(std::string{"\n"} + std::string{listed} + "\n")) << statement;
+  }
+}
+
 }  // namespace
 }  // namespace vyx::test
