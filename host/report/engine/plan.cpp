@@ -215,17 +215,23 @@ std::vector<HeaderLine> lines_of(std::string_view text, std::string_view trimmed
 }
 
 /// The headers are trimmed as copies: a header is trimmed only once, and the windows change the
-/// texts of those of the model in place.
+/// texts of those of the model in place. The same texts give the same lines again.
 Status read_headers(Tier& tier, Definition column, char split) {
-  tier.headers.clear();
+  std::vector<std::string> texts;
+  TRY(for_each(TRY(column.headers()), [&](Header header) {
+    texts.emplace(texts.begin(), TRY(header.text()));
+    return Status::ok;
+  }));
+  if (texts == tier.headers && split == tier.split) return Status::ok;
+  tier.headers = std::move(texts);
+  tier.split = split;
   tier.header_lines.clear();
+
   const HeaderList copies = TRY(column.manager().make<HeaderList>());
   const Finally discard{[&] { ignore(copies.destroy_with_items()); }};
-  TRY(for_each(TRY(column.headers()), [&](Header header) {
-    const std::string_view text = TRY(header.text());
-    tier.headers.emplace(tier.headers.begin(), text);
-    return copies.adopt(TRY(column.manager().make<Header>(named(Attr::text, text))));
-  }));
+  for (const std::string& text : tier.headers | std::views::reverse) {
+    TRY(copies.adopt(TRY(column.manager().make<Header>(named(Attr::text, text)))));
+  }
   TRY(copies.trim_headers(kNoOtherExpandingCharacter, split));
   auto written = tier.headers.rbegin();
   return for_each(copies, [&](Header copy) {

@@ -30,6 +30,7 @@ struct Tier {
 
   std::vector<std::string> headers;                   // from the top, as written
   std::vector<std::vector<HeaderLine>> header_lines;  // of each of them, as trimmed
+  char split = 0;                                     // at which they were cut into lines
   Justify justify = Justify::not_given;
   Colour colour = Colour::none;
   bool page = false;  // a new page begins with it
