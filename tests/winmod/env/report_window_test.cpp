@@ -98,6 +98,7 @@ TEST_F(ReportWindowTest, TypedHeadersAreReadBackWithoutTheirPadding) {
   type("Gone");
   press(Key::f5);
   EXPECT_EQ(header_at_cursor(), "-Gone-");
+  EXPECT_THAT(screen(), ContainsRegex("-+Gone-+\n"));
   click("Stück");
   EXPECT_EQ(header_at_cursor(), "Stück/in all");
 }
