@@ -287,23 +287,25 @@ Status read_look(Series& series, const Definitions& columns, const ReportWindowD
   return Status::ok;
 }
 
-Result<Rule> rule_of(BreakLine line, LineOption single, LineOption twin) {
-  if (TRY(line.get_option(twin))) return Rule::twin;
-  return TRY(line.get_option(single)) ? Rule::single : Rule::none;
+Rule rule_of(bool single, bool twin) {
+  return twin ? Rule::twin : single ? Rule::single : Rule::none;
 }
 
 Result<Break> read_break(BreakLine line, Location location, int level, std::string_view name) {
+  BreakRow row;
+  TRY(line.export_to_row(row));
+  const Owned<Object> lines_style{row.lines_style};  // the pages have no use for styles
   return Break{.location = location,
                .level = level,
                .name = std::string{name},
-               .over = TRY(rule_of(line, LineOption::ol, LineOption::dol)),
-               .under = TRY(rule_of(line, LineOption::ul, LineOption::dul)),
+               .over = rule_of(row.ol, row.dol),
+               .under = rule_of(row.ul, row.dul),
                .summarize = TRY(line.summarize()),
                .suppress = TRY(line.suppress()),
-               .skip = TRY(line.get_option(LineOption::skip)),
+               .skip = row.skip,
                .page = TRY(line.get_option(LineOption::page)),
                .box = TRY(line.box()),
-               .colour = TRY(line.colour()),
+               .colour = row.colour,
                .line = line};
 }
 
