@@ -149,10 +149,15 @@ Status Program::bind(const Table& table, const Plan& plan) {
   if (!has_blocks_) return Status::ok;
   outside_across_.clear();
   steps_.clear();
+  // Outside ACROSS a name stands for the leftmost of its columns. Columns of other variables may
+  // share it, and they keep their own values.
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Column& column = table.columns[i];
     const Symbol* symbol = symbols_[column.series - plan.series.data()];
-    if (symbol && column.across.empty()) outside_across_.push_back({symbol, i});
+    if (symbol && column.across.empty() &&
+        std::ranges::count(outside_across_, symbol, &Binding::symbol) == 0) {
+      outside_across_.push_back({symbol, i});
+    }
   }
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Series& series = *table.columns[i].series;

@@ -57,6 +57,20 @@ TEST_F(ComputeBlocks, KnowColumnsByAliasUnlessNoalias) {
                 {"NOHEADER NOALIAS" + std::string{columns}, "\n    4    4\n"}});
 }
 
+TEST_F(ComputeBlocks, ANameOfColumnsOfOtherVariablesStandsForTheLeftmostOfThem) {
+  // Means: x 3, y 20; the most of x is 4. Sums in group a: x 5, y 40; in b: x 4, y 20.
+  directory.write("d.csv", "g,x,y\na,1,10\nb,4,20\na,4,30\n");
+  expect_pages({{"NOHEADER; COLUMN y=a c y=a x=a; DEFINE a / MEAN; DEFINE c / COMPUTED;",
+                 "\n   20    .   20    3\n"},
+                {"NOHEADER; COLUMN y=a c y=a x=a; DEFINE a / MEAN; COMPUTE c; c = a; ENDCOMP;",
+                 "\n   20   20   20    3\n"},
+                {"NOHEADER; COLUMN g x=a y=a c; DEFINE g / GROUP; COMPUTE c; c = a; ENDCOMP;",
+                 "\n  a    5   40    5\n  b    4   20    4\n"},
+                // What a block gives the name goes into that column alone.
+                {"NOHEADER; COLUMN y=a c x=a; DEFINE a / MAX; COMPUTE c; c = 1; a = 0; ENDCOMP;",
+                 "\n    0    1    4\n"}});
+}
+
 TEST_F(ComputeBlocks, NoteAVariableThatIsNeverGivenAValue) {
   EXPECT_EQ(run("REPORT DATA=d COLWIDTH=3 NOHEADER; COLUMN g x c; DEFINE g / GROUP;"
                 "COMPUTE c; c = SUM(X, nope); ENDCOMP;"),

@@ -78,6 +78,12 @@ TEST_F(Files, OutAndThePrintFileAreMadeAsTheUmaskSays) {
   umask(was);
 }
 
+TEST_F(Files, OutHasTheValueOfEachColumnOfAName) {
+  directory.write("d.csv", "x,y\n1,10\n5,30\n");
+  run("REPORT DATA=d OUT=o; COLUMN y=a c x=a; DEFINE a / MEAN; COMPUTE c; c = a + 1; ENDCOMP;");
+  EXPECT_EQ(directory.read("o.csv"), "a,c,_C3_,_BREAK_\n20,21,3,\n");
+}
+
 TEST_F(Files, NothingIsPrintedWhenAFileCannotBeMade) {
   const std::string input = directory.read("d.csv");
   expect_errors({{"OUT=d;", "d"},
