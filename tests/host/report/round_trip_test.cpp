@@ -268,13 +268,12 @@ class ReportMaker {
     }
     std::string name{kNumbers[below(3)]};
     if (name.size() == 1 && chance(5)) name = upper_case(name);  // names ignore case
-    // A column may share the alias, and with it the DEFINE statement, of one before it: of any
-    // variable in a report without compute blocks, else of its own variable only, since a block
-    // sees one value for each alias.
+    // A column may share the alias, and with it the DEFINE statement, of one before it, of its
+    // own variable or of another.
     if (const auto given = aliases_given_.find(name); given != aliases_given_.end() && chance(3)) {
       return name + '=' + given->second;
     }
-    if (!blocks_ && !aliases_given_.empty() && chance(4)) {
+    if (!aliases_given_.empty() && chance(4)) {
       auto given = aliases_given_.begin();
       std::advance(given, below(static_cast<int>(aliases_given_.size())));
       return name + '=' + given->second;
