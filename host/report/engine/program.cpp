@@ -167,8 +167,28 @@ Status Program::bind(const Table& table, const Plan& plan) {
       if (block > 0) steps_.push_back(step_for(table, plan, i, block));
     }
   }
+  if (!std::exchange(reach_noted_, true)) note_cells_out_of_reach(table, plan);
   TRY(restart());
   return load_by_values(compiler_, plan, *table.index);
+}
+
+/// A name that only cells under ACROSS values answer to is missing in every block that reads it,
+/// unless the block stands under those values itself.
+void Program::note_cells_out_of_reach(const Table& table, const Plan& plan) const {
+  std::vector<const Symbol*> noted;
+  const auto is_bound = [](const Bindings& bindings, const Symbol* symbol) {
+    return std::ranges::count(bindings, symbol, &Binding::symbol) > 0;
+  };
+  for (const Column& column : table.columns) {
+    const Symbol* symbol = symbols_[column.series - plan.series.data()];
+    if (!symbol || !(symbol->flags & kSeen) || std::ranges::count(noted, symbol) > 0) continue;
+    const bool in_reach =
+        is_bound(outside_across_, symbol) ||
+        std::ranges::any_of(steps_, [&](const Step& step) { return is_bound(step.under_across, symbol); });
+    if (in_reach) continue;
+    log_message(Msg::cells_out_of_reach, symbol->name);
+    noted.push_back(symbol);
+  }
 }
 
 /// A name stands for the cell under the most of the column's ACROSS values, and among equals for

@@ -64,6 +64,7 @@ class Program {
   };
 
   Step step_for(const Table& table, const Plan& plan, std::size_t column, int block) const;
+  void note_cells_out_of_reach(const Table& table, const Plan& plan) const;
   Status execute(int block) const;
   Status run_break(int slot, std::vector<TextLine>& lines, int line_size) const;
 
@@ -76,6 +77,7 @@ class Program {
 
   Bindings outside_across_;
   std::vector<Step> steps_;
+  bool reach_noted_ = false;
 
   struct DeletePool {
     void operator()(Pool* pool) const { xmpoold(pool); }

@@ -34,6 +34,22 @@ TEST_F(ComputeBlocks, UnderAcrossSeeTheCellsOfTheirOwnValue) {
 )"}});
 }
 
+TEST_F(ComputeBlocks, NoteACellNameThatIsReadOutsideItsAcrossValues) {
+  const std::string_view note =
+      "note: x.SUM stands for cells under ACROSS values, so a block outside them finds it missing.";
+  const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+      {"COLUMN g k,x c;", "\n  a    4    2    .\n  b    .    4    .\n", true},
+      {"COLUMN g k,(x c);", "\n  a    4    5    2    3\n  b    .    .    4    5\n", false},
+      {"COLUMN g k,x x c;", "\n  a    4    2    6    7\n  b    .    4    4    5\n", false}};
+  for (const auto& [columns, pages, noted] : cases) {
+    EXPECT_EQ(run("REPORT DATA=d COLWIDTH=3 NOHEADER; DEFINE g / GROUP; DEFINE k / ACROSS;" +
+                  std::string{columns} + "COMPUTE c; c = x.sum + 1; ENDCOMP;"),
+              pages)
+        << columns;
+    EXPECT_EQ(take_log().find(note) != std::string::npos, noted) << columns;
+  }
+}
+
 TEST_F(ComputeBlocks, AComputedTextHasALengthBesideItsFormat) {
   const std::string block = "; COMPUTE c / CHAR LENGTH=6; c = 'abcdef'; c = SUBSTR(c, 4); ENDCOMP;";
   expect_pages({{"NOHEADER; COLUMN c x; DEFINE c / COMPUTED FORMAT=$2." + block, "\n  de   10\n"}});
