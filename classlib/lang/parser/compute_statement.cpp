@@ -34,7 +34,8 @@ Status take_block(const Step& step, Owner owner) {
   TokenStream* const stream = step.stream();
   begin_reading(step);
   const Status status = capture_statements(stream, owner);
-  if (const Token end = xttknx(stream); end.at_end()) return step.refuse_at(end, Msg::endcomp_missing);
+  if (const Token end = xttknx(stream); end.at_end())
+    return step.refuse_at(end, Msg::endcomp_missing);
   if (!xttknx(stream).ends_statement()) {
     step.log(Msg::text_after_endcomp);
     xttkdr(stream);

@@ -20,7 +20,8 @@ ChainPlace find_in_chain(const ColumnCell* cell, int variable_number) {
 }
 
 /// The column that a name is the alias of, when it is not the column's name as well.
-Result<Definition> aliased_by(std::string_view name, std::initializer_list<const ColumnCell*> chains) {
+Result<Definition> aliased_by(std::string_view name,
+                              std::initializer_list<const ColumnCell*> chains) {
   for (const ColumnCell* chain : chains) {
     for (const ColumnCell* cell = chain; cell; cell = cell->next) {
       const auto column = cell->column.as<Definition>();

@@ -183,8 +183,9 @@ void Program::note_cells_out_of_reach(const Table& table, const Plan& plan) cons
     const Symbol* symbol = symbols_[column.series - plan.series.data()];
     if (!symbol || !(symbol->flags & kSeen) || std::ranges::count(noted, symbol) > 0) continue;
     const bool in_reach =
-        is_bound(outside_across_, symbol) ||
-        std::ranges::any_of(steps_, [&](const Step& step) { return is_bound(step.under_across, symbol); });
+        is_bound(outside_across_, symbol) || std::ranges::any_of(steps_, [&](const Step& step) {
+          return is_bound(step.under_across, symbol);
+        });
     if (in_reach) continue;
     log_message(Msg::cells_out_of_reach, symbol->name);
     noted.push_back(symbol);

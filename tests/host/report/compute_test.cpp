@@ -58,11 +58,12 @@ TEST_F(ComputeBlocks, AComputedTextHasALengthBesideItsFormat) {
 }
 
 TEST_F(ComputeBlocks, AFailedBlockIsNamedAsItsComputeStatementNamesIt) {
-  expect_errors({{"; COMPUTE BEFORE _PAGE_; y = 1 +; ENDCOMP;",
-                  "error: The block of COMPUTE BEFORE _PAGE_ has errors.\n"},
-                 {"; COMPUTE AFTER; y = 1 +; ENDCOMP;", "error: The block of COMPUTE AFTER has errors.\n"},
-                 {"; DEFINE g / GROUP; COMPUTE BEFORE g; y = 1 +; ENDCOMP;",
-                  "error: The block of COMPUTE BEFORE g has errors.\n"}});
+  expect_errors(
+      {{"; COMPUTE BEFORE _PAGE_; y = 1 +; ENDCOMP;",
+        "error: The block of COMPUTE BEFORE _PAGE_ has errors.\n"},
+       {"; COMPUTE AFTER; y = 1 +; ENDCOMP;", "error: The block of COMPUTE AFTER has errors.\n"},
+       {"; DEFINE g / GROUP; COMPUTE BEFORE g; y = 1 +; ENDCOMP;",
+        "error: The block of COMPUTE BEFORE g has errors.\n"}});
 }
 
 TEST_F(ComputeBlocks, KnowColumnsByAliasUnlessNoalias) {
