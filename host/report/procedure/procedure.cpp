@@ -33,7 +33,11 @@ class Procedure {
   }
 
   Status run(std::string_view name, PrintFile& file) {
-    TRY(parse(name));
+    if (const Status parsed = parse(name); parsed == Status::statement_error) {
+      return check_the_rest();
+    } else {
+      TRY(parsed);
+    }
     TRY(take_input());
     TRY(build_report());
 
@@ -58,7 +62,15 @@ class Procedure {
     return upper_case(TRY(xoptcgt("VALIDVARNAME"))) == "ANY" ? kAnyNameRule : kPlainNameRule;
   }
 
-  /// Every statement is parsed, so that all their errors are told at once.
+  /// A statement that fails leaves what it was making half made. Only the procedure statement,
+  /// COLUMN and DEFINE make what the other statements and the compute blocks depend on.
+  static bool leaves_others_whole(const Token& first, bool is_first) {
+    constexpr std::string_view kMakers[] = {"COLUMN", "COLUMNS", "COL", "COLS", "DEFINE"};
+    return !is_first && std::ranges::none_of(kMakers, [&](auto word) { return first.is(word); });
+  }
+
+  /// Every statement is parsed, so that all their errors are told at once. A statement error is
+  /// answered only when the model can still be checked.
   Status parse(std::string_view name) {
     TRY(repstin(report_));
     block_.prepared = &report_;
@@ -68,15 +80,30 @@ class Procedure {
     parsed_.name_rule = TRY(name_rule());
 
     const Owned parser{TRY(block_.manager.make<Parser>())};
-    bool faulty = false;
-    while (xsnext()) {
+    bool faulty = false, checkable = true;
+    for (bool is_first = true; xsnext(); is_first = false) {
+      const Token first = xttkcur(xtanch());
       const Status status = parser.parse_statements(parsed_);
       TRY(status);
-      faulty |= status == Status::statement_error || parsed_.error;
+      const bool failed_here = status == Status::statement_error || parsed_.error;
+      checkable &= !failed_here || leaves_others_whole(first, is_first);
+      faulty |= failed_here;
     }
-    if (faulty || parse_state().error) return Status::already_reported;
+    if (faulty || parse_state().error) {
+      const bool whole = checkable && parsed_.procedure_area && !in_windows();
+      return whole ? Status::statement_error : Status::already_reported;
+    }
     has_style_ = static_cast<bool>(TRY(parsed_.style_target.get<Style>(Attr::style)));
     return parsed_.procedure_area ? Status::ok : fail(Msg::no_statements, name);
+  }
+
+  /// After a statement error the model is still checked and the blocks compiled, so that their
+  /// errors are told in the same run; the report does not run.
+  Status check_the_rest() {
+    if (take_input() == Status::ok && !is_empty_file_ && build_report() == Status::ok) {
+      ignore(state().run.emplace().begin(report_, block_.data_set));
+    }
+    return Status::already_reported;
   }
 
   Status take_input() {

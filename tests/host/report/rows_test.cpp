@@ -243,6 +243,31 @@ TEST_F(Rows, FaultsInTheColumnsAreNamedAndNothingIsPrinted) {
                  {"; COLUMN g; DEFINE g / ; COLUMN ,;", "test.rep:1:"}});
 }
 
+TEST_F(Rows, AfterAStatementErrorWhatDoesNotFollowFromItIsStillFound) {
+  directory.write("d.csv", "g,k,x\na,p,1\n");
+  const std::string wrong = "; RBREAK AFTER / WIDHT;";
+  const std::tuple<std::string, int, std::vector<std::string_view>> cases[] = {
+      {wrong + "BREAK AFTER nope / SKIP;", 2, {"The break variable nope is not"}},
+      {wrong + "BREAK AFTER x / SKIP;", 2, {"x must be a GROUP or ORDER column"}},
+      {wrong + "COMPUTE AFTER; y = 1 +; ENDCOMP;",
+       3,
+       {"but found \";\"", "The block of COMPUTE AFTER has errors."}},
+      // What a failed procedure statement, COLUMN or DEFINE leaves is no ground to judge the rest
+      // on.
+      {" WIDHT; BREAK AFTER nope / SKIP;", 1, {}},
+      {"; COLUMN g x,; DEFINE g / GROUP; BREAK AFTER g / SKIP;", 1, {}},
+      {"; DEFINE g / WIDHT GROUP; BREAK AFTER g / SKIP;", 1, {}}};
+  for (const auto& [statements, errors, found] : cases) {
+    EXPECT_EQ(run("REPORT DATA=d" + statements), "\n") << statements;
+    EXPECT_TRUE(failed(outcome));
+    const std::string log = take_log();
+    int count = 0;
+    for (std::size_t at = 0; (at = log.find("error: ", at)) != log.npos; ++at) ++count;
+    EXPECT_EQ(count, errors) << log;
+    for (const std::string_view text : found) EXPECT_THAT(log, HasSubstr(text)) << statements;
+  }
+}
+
 TEST_F(Rows, NoObservationsGiveAWarningAndLeaveTheOutputAlone) {
   directory.write("o.csv", "earlier\n");
   directory.write("empty.csv", "g,x\n");
