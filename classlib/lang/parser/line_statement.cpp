@@ -27,6 +27,36 @@ void take_format(const Step& step, LineElement& element) {
   step.state.procedure_area = step.state.current_area = nullptr;
 }
 
+/// The type that the line writer needs of an element's variable; unknown when either will do.
+SymbolType wanted_type(const LineElement& element) {
+  switch (element.kind) {
+    case ElementKind::position:
+    case ElementKind::offset:
+      return element.name.view().empty() ? SymbolType::unknown : SymbolType::numeric;
+    case ElementKind::numeric:
+      return element.format_length > 0 ? SymbolType::numeric : SymbolType::unknown;
+    case ElementKind::character:
+    case ElementKind::varying: return SymbolType::character;
+    default: return SymbolType::unknown;
+  }
+}
+
+/// A variable that the report supplies has its type already, so a wrong use is refused where it
+/// stands. The block's own variables are known only when the program is bound.
+Status check_element(const Step& step) {
+  const LineElement* element = step.parser.element;
+  if (!element || !step.parser.compiler) return Status::ok;
+  const SymbolType wanted = wanted_type(*element);
+  if (wanted == SymbolType::unknown) return Status::ok;
+  const Symbol* symbol = TRY(step.parser.compiler.get_symbol(element->name.view()));
+  if (!symbol || (symbol->flags & kReportFlags) != kReportFlags || symbol->type == wanted ||
+      symbol->type == SymbolType::unknown) {
+    return Status::ok;
+  }
+  const Msg message = wanted == SymbolType::numeric ? Msg::line_needs_number : Msg::line_needs_text;
+  return step.refuse_at(step.parser.element_token, message, element->name.view());
+}
+
 /// The decimals after a range of columns are written as 2 or as .2.
 int decimals_of(std::string_view text) {
   if (text.starts_with('.')) text.remove_prefix(1);
@@ -62,6 +92,8 @@ Status begin_line(const Step& step) {
 
 Status line_element(const Step& step) {
   ParserData& parser = step.parser;
+  TRY(check_element(step));
+  parser.element_token = step.token;
   LineElement* element = TRY(parser.break_line.new_sublelt(&step.token, step.argument<LineItem>()));
   element->line = parser.line;
   element->previous = parser.element;
@@ -111,6 +143,7 @@ Status line_position(const Step& step) {
     case Part::name_or_last_column:
       if (element.is_pointer_control()) {
         element.name = std::string_view{step.keyword()};
+        step.parser.element_token = step.token;
         break;
       }
       element.last_column = step.integer();
@@ -125,6 +158,7 @@ Status line_position(const Step& step) {
 
 Status end_line(const Step& step) {
   const BreakLine owner = step.parser.break_line;
+  TRY(check_element(step));
   step.parser.element = nullptr;
   return owner.set_line_statements(TRY(owner.line_statements()) + 1);
 }

@@ -56,6 +56,7 @@ struct ParserData {
   Style style;  // the one whose specification is being parsed
   LineRecord* line = nullptr;
   LineElement* element = nullptr;
+  Token element_token;  // the name of the current element's variable, or else its first token
   Placement placement = Placement::right;  // of the next bracket
   MemberName first_name;
   Flag16 in_stack;  // from a comma until the bracket that closes its stack

@@ -71,7 +71,7 @@ Result<int> Run::compile(ReportWindowData& report, Definition edited, BreakLine 
   const int errors = TRY(compile_blocks(report, plan, edited, edited_break));
   if (errors != 0) return {Status::already_reported, errors};
 
-  // The variables of LINE statements are checked only now.
+  // The variables that the blocks themselves give LINE statements are checked only now.
   Result<Program> made = Program::make(report, plan);
   if (failed(made)) return {made.status, edited_break ? kEditedBlockFailed : kBlockFailed};
   program = *std::move(made);

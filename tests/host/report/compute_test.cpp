@@ -129,6 +129,15 @@ left right
 )"}});
 }
 
+TEST_F(ComputeBlocks, AColumnOfTheWrongTypeInALineIsRefusedWhereItStands) {
+  expect_errors(
+      {{"; COMPUTE AFTER; LINE g 5.; ENDCOMP;",
+        "test.rep:1:48: error: G must be numeric where the LINE statement uses it."},
+       {"; COMPUTE AFTER; LINE @g 'a'; ENDCOMP;", "test.rep:1:49: error: G must be numeric where"},
+       {"; COMPUTE AFTER; LINE 'a' x.sum $5.; ENDCOMP;",
+        "test.rep:1:52: error: X.SUM must be character where"}});
+}
+
 TEST_F(ComputeBlocks, PageBlocksSeeTheVariablesAsTheyAreAtThePagesEdges) {
   expect_pages(
       {{"NOHEADER PS=6; COLUMN g x; DEFINE x / DISPLAY;"
