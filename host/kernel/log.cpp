@@ -103,8 +103,32 @@ void Log::write(Severity severity, std::string_view text, std::string_view place
     return;
   }
   if (severity == Severity::error) ++errors_;
+  if (blocks_) return blocks_->back().lines.push_back(std::move(line));
   if (held_) return held_->push_back(std::move(line));
   sink_(line);
+}
+
+void Log::order_blocks() {
+  write_blocks_in_order();
+  blocks_.emplace(1);
+}
+
+void Log::set_place(std::size_t offset) {
+  if (blocks_ && !blocks_->back().offset) blocks_->back().offset = offset;
+}
+
+/// A block whose lines name no place keeps its place after the block before it. What follows the
+/// last block stays last.
+void Log::write_blocks_in_order() {
+  std::optional<std::vector<BlockLines>> blocks = std::exchange(blocks_, std::nullopt);
+  if (!blocks) return;
+  std::size_t offset = 0;
+  for (BlockLines& block : *blocks) block.offset = offset = block.offset.value_or(offset);
+  std::stable_sort(blocks->begin(), blocks->end() - 1,
+                   [](const BlockLines& a, const BlockLines& b) { return *a.offset < *b.offset; });
+  for (const BlockLines& block : *blocks) {
+    for (const std::string& line : block.lines) held_ ? held_->push_back(line) : sink_(line);
+  }
 }
 
 void Log::release() {
@@ -114,6 +138,8 @@ void Log::release() {
 
 void Log::write_message(Msg message, Inserts values, std::string_view place) {
   write(look_up(message).severity, text_of(message, values), place);
+  const bool ends_block = message == Msg::column_block_failed || message == Msg::break_block_failed;
+  if (blocks_ && ends_block) blocks_->emplace_back();
 }
 
 std::string Log::take_text(Status status) {
@@ -150,6 +176,10 @@ void install_log(Session& host) {
   host.provide(xebug, [](std::string_view text) { the_log().write(Severity::error, text); });
   host.provide(xyivtlg, [](Task*, LogIntercept routine) { the_log().intercept(routine); });
   host.provide(xppage, [](Task*) {});  // the log is one stream, without pages
+  host.provide(xplsord, [](bool on) {
+    if (on) return the_log().order_blocks();
+    the_log().write_blocks_in_order();
+  });
 }
 
 }  // namespace vyx::host

@@ -33,6 +33,12 @@ class Log {
   /// What a status means. It uses up the inserts that were set for it.
   std::string take_text(Status status);
 
+  /// Holds the lines about compute blocks from now on; writes them in the order of the source.
+  void order_blocks();
+  void write_blocks_in_order();
+  /// Tells the lines that follow, until another place is told, where they are about.
+  void set_place(std::size_t offset);
+
   /// The errors written so far. Those that a window took instead are not counted.
   int errors() const { return errors_; }
 
@@ -42,6 +48,12 @@ class Log {
   std::vector<std::string> status_inserts_;
   std::optional<std::vector<std::string>> held_;
   int errors_ = 0;
+
+  struct BlockLines {
+    std::optional<std::size_t> offset;  // of the first place that they name
+    std::vector<std::string> lines;
+  };
+  std::optional<std::vector<BlockLines>> blocks_;  // the last is still open
 };
 
 /// Answers a failure whose log text takes the given inserts.

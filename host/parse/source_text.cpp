@@ -117,6 +117,7 @@ std::string shown_text(const Token& token) {
 void write_error_at(const Token& token, Msg message, Inserts values) {
   Log& log = session().part<Log>();
   if (!token.source) return log.write_message(message, values);
+  if (!token.source->name.empty()) log.set_place(token.offset);
   log.write_message(message, values, place_of(token));
   echo_line(token);
 }

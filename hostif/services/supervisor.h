@@ -46,6 +46,10 @@ inline constexpr SupervisorService<14, void(Task* log)> xppage;
 using LogIntercept = int (*)(void*, void*, const char* line);
 inline constexpr SupervisorService<15, void(Task*, LogIntercept)> xyivtlg;
 
+/// While on, the lines about each compute block are held, to be written in the order in which the
+/// blocks stand in the source when it goes off. The line that says a block failed ends its lines.
+inline constexpr SupervisorService<16, void(bool)> xplsord;
+
 /// Logs what a status means: a negative one as an error, a positive one as a warning.
 inline constexpr SupervisorService<130, void(Task* log, Status)> xprrlog;
 

@@ -94,6 +94,8 @@ Result<int> compile_blocks(ReportWindowData& report, const Plan& plan, Definitio
   }
 
   int errors = 0;
+  xplsord(true);
+  const Finally in_order{[] { xplsord(false); }};
   report.compiler = TRY(Compiler::make(block.manager,
                                        {.log = block.log,
                                         .stacks = block.stacks,

@@ -66,6 +66,23 @@ TEST_F(ComputeBlocks, AFailedBlockIsNamedAsItsComputeStatementNamesIt) {
         "error: The block of COMPUTE BEFORE g has errors.\n"}});
 }
 
+TEST_F(ComputeBlocks, TheErrorsOfTheBlocksComeInTheOrderOfTheStatements) {
+  EXPECT_EQ(run("REPORT DATA=d; COLUMN g x c; DEFINE g / GROUP;\n"
+                "COMPUTE AFTER; y = 1 +; ENDCOMP;\n"
+                "COMPUTE c; c = 2 +; ENDCOMP;\n"
+                "COMPUTE BEFORE _PAGE_; z = *; ENDCOMP;\n"),
+            "\n");
+  const std::string log = take_log();
+  std::size_t at = 0;
+  for (const std::string_view text :
+       {"test.rep:2:", "The block of COMPUTE AFTER has errors.",
+        "test.rep:3:", "The compute block of c has errors.", "test.rep:4:",
+        "The block of COMPUTE BEFORE _PAGE_ has errors.", "No compute block can be run"}) {
+    at = log.find(text, at);
+    ASSERT_NE(at, log.npos) << text << '\n' << log;
+  }
+}
+
 TEST_F(ComputeBlocks, KnowColumnsByAliasUnlessNoalias) {
   const std::string_view columns =
       "; COLUMN x=top c; DEFINE top / MAX;"
