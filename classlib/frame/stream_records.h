@@ -2,7 +2,7 @@
 //
 //   Status persist(Call<HeaderData> call) {      Status restore(Call<HeaderData> call) {
 //     StreamWriter out{call};                      StreamReader in{call.object, call};
-//     out.int64(kVersion);                         in.narrow_indices(in.int64() < kVersion);
+//     out.int64(kVersion);                         in.narrow_indices(in.version(kVersion) < kVersion);
 //     out.text(call.self.text);                    in.text(call.self.text);
 //     return out.status();                         return in.status();
 //   }                                            }
@@ -54,6 +54,14 @@ class StreamReader : public FieldReader {
  public:
   StreamReader(Object owner, Args items)
       : FieldReader(items.at<StreamRecord*>(0)), owner_(owner), context_(restore_context(items)) {}
+
+  /// The record's version, from 1 to the newest this reader knows; any other fails the reading,
+  /// since a record of a version not yet made cannot be told from a damaged one.
+  std::int64_t version(std::int64_t newest) {
+    const std::int64_t found = int64();
+    if (good() && (found < 1 || found > newest)) check(Status::cannot_restore);
+    return found;
+  }
 
   /// Says that the record is of an old version, whose string indices have 16 bits.
   void narrow_indices(bool narrow) { narrow_ = narrow; }

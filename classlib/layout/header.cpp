@@ -156,7 +156,7 @@ Status persist(Call<HeaderData> call) {
 Status restore(Call<HeaderData> call) {
   TRY(unshare(call.pool(), call.self));
   StreamReader in{call.object, call};
-  in.narrow_indices(in.int64() < kStreamVersion);
+  in.narrow_indices(in.version(kStreamVersion) < kStreamVersion);
   in.text(call.self.text);
   return in.status();
 }

@@ -199,7 +199,7 @@ Status restore_yourself(Call<StyleData> call) {
   StyleData& style = call.self;
   TRY(replace_overrides(style, {}));
   StreamReader in{call.object, call};
-  in.narrow_indices(in.int64() < kRecordVersion);
+  in.narrow_indices(in.version(kRecordVersion) < kRecordVersion);
   in.object(style.overrides);
   in.text(style.name);
   in.int32();  // the number of slots, which never changes

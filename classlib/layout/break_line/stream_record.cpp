@@ -37,7 +37,7 @@ Status persist_yourself(BreakCall call) {
 Status restore_yourself(BreakCall call) {
   Data& line = call.self;
   StreamReader in{call.object, call};
-  in.narrow_indices(in.int64() < kVersion);
+  in.narrow_indices(in.version(kVersion) < kVersion);
   in.texts(std::array{&line.name, &line.text, &line.contents});
   in.source(line.source);
   in.object(line.lines_style);

@@ -11,7 +11,6 @@
 namespace vyx::classlib::definition {
 namespace {
 
-constexpr int kFirstVersion = 1;
 constexpr int kFirstWithMlf = 2;
 constexpr int kFirstWithWideIndices = 3;
 constexpr int kStreamVersion = 3;
@@ -140,9 +139,8 @@ Status persist(ColumnCall call) {
 Status restore(ColumnCall call) {
   DefinitionData& column = call.self;
   StreamReader in{call.object, call};
-  const std::int64_t version = in.int64();
+  const std::int64_t version = in.version(kStreamVersion);
   TRY(in.status());
-  if (version < kFirstVersion || version > kStreamVersion) return Status::cannot_restore;
   in.narrow_indices(version < kFirstWithWideIndices);
   in.texts(stream_texts(column));
   TRY(in.status());

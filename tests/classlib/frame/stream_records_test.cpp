@@ -107,6 +107,18 @@ TEST_F(Streams, AnOldHeaderHasANarrowIndex) {
   EXPECT_EQ(must(header.trimmed_text()), "x");
 }
 
+TEST_F(Streams, AHeaderOfAVersionNotYetMadeIsRefusedAndKeepsItsText) {
+  const Header header = must(headers({"kept"}).item_at(1));
+  for (const int version : {0, 3, 99, -1}) {
+    stream = must(yemodoc())->root;
+    must(xyswrit(stream, "li", inserts(version, must(classlib::str2ndx(stream, "other")))));
+    StreamRecord record = xysdata(stream);
+    EXPECT_EQ(restore_yourself(header, &record, {stream->document}), Status::cannot_restore)
+        << version;
+    EXPECT_EQ(must(header.text()), "kept");
+  }
+}
+
 TEST_F(Streams, SourceLinesEndWithNulAndNoLengthIsTrusted) {
   must(classlib::persist_src({}, stream));
   must(xyswrit(stream, "i 2*c i i", inserts(2, "a;\0"s, "b;", 1, -1)));

@@ -217,6 +217,21 @@ TEST_F(BreakLineTest, TravelsThroughADocumentStreamUnlessThatIsCut) {
   }
 }
 
+TEST_F(BreakLineTest, AStreamOfAVersionNotYetMadeIsRefused) {
+  for (const int version : {0, 3, 99}) {
+    Document* document = must(yemodoc());
+    const Finally close{[&] { yemcdoc(document); }};
+    FieldWriter out{document->root};
+    out.int64(version);
+    for (const auto* text : {"region", "note", "toc"}) {
+      out.int32(must(yemsstr(out.stream(), yemstxt(document, text))));
+    }
+    StreamRecord record = xysdata(out.stream());
+    const Owned line{break_line(unset)};
+    EXPECT_EQ(restore_yourself(line, &record, {document}), Status::cannot_restore) << version;
+  }
+}
+
 TEST_F(BreakLineTest, AStreamOfTheFirstVersionHasShortIndicesAndTheOwnersPosition) {
   Document* document = must(yemodoc());
   const Finally close{[&] { yemcdoc(document); }};
