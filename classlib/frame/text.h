@@ -25,6 +25,12 @@ bool wzsteqn(std::string_view a, std::string_view b);
 /// Whether two names are the same, ignoring case and trailing blanks.
 inline bool same_name(std::string_view a, std::string_view b) { return wzstcmn(a, b) == 0; }
 
+/// Orders names so that those that are the same name stand together.
+struct NameOrder {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return wzstcmn(a, b) < 0; }
+};
+
 /// The length without trailing blanks.
 int wzstrip(std::string_view text);
 

@@ -49,11 +49,11 @@ Status open_list(Pool& pool, TreeData& tree, TreeNode* list) {
 }
 
 Status add_child(Pool& pool, TreeNode& parent, TreeNode* child) {
-  TreeCell** end = &parent.first_child;
-  while (*end) end = &(*end)->next;
-  *end = TRY(pool.make<TreeCell>());
-  (*end)->node = child;
-  if (!parent.cursor) parent.cursor = *end;
+  TreeCell* const cell = TRY(pool.make<TreeCell>());
+  cell->node = child;
+  (parent.last_child ? parent.last_child->next : parent.first_child) = cell;
+  parent.last_child = cell;
+  if (!parent.cursor) parent.cursor = cell;
   return Status::ok;
 }
 

@@ -21,7 +21,8 @@ struct TreeNode {
   TreeNode* next = nullptr;  // the node stacked below this one
   NodeKind kind = NodeKind::element;
   TreeCell* first_child = nullptr;
-  TreeCell* cursor = nullptr;  // the child at which a traversal stands
+  TreeCell* last_child = nullptr;  // where the next child is added
+  TreeCell* cursor = nullptr;      // the child at which a traversal stands
   std::uint16_t serial = 0;
   std::int32_t columns = 0;        // under this node, as `ncol` counts them
   std::int32_t plain_columns = 0;  // the same without repeating for ACROSS values

@@ -1,5 +1,6 @@
 // Work on all the columns of a list: making, copying, finding, naming, merging and listing them.
 #include <algorithm>
+#include <map>
 #include <span>
 #include <string>
 
@@ -14,20 +15,39 @@ namespace {
 
 bool goes_by_its_name(Definition item) { return !item.is_bracket() && !item.is_aliased(); }
 
-/// Whether another item has the column's alias for its name or its alias.
-bool alias_is_taken(Definition column, std::span<const Definition> items) {
-  const std::string_view alias = *column.alias();
-  return std::ranges::any_of(items, [&](Definition other) {
-    return other != column && (other.matches_alias(alias) || same_name(*other.name(), alias));
-  });
-}
+/// The names and aliases that the items of a list go by, each with the number of items.
+class NamesInUse {
+ public:
+  static Result<NamesInUse> of(std::span<const Definition> items) {
+    NamesInUse names;
+    for (const Definition item : items) {
+      names.add(TRY(item.name()));
+      if (item.is_aliased()) names.add(TRY(item.alias()));
+    }
+    return names;
+  }
+
+  void add(std::string_view name) { ++users_[std::string{name}]; }
+
+  /// Whether an item other than a column of that name, which goes by it, has the text.
+  bool taken(std::string_view text, std::string_view own_name) const {
+    const auto found = users_.find(text);
+    const int users = found == users_.end() ? 0 : found->second;
+    return users > (same_name(own_name, text) ? 1 : 0);
+  }
+
+ private:
+  std::map<std::string, int, NameOrder> users_;
+};
 
 /// Generated aliases start anew each time, so those that the list already has are passed over.
-Status add_free_alias(Definition column, std::span<const Definition> items) {
+Status add_free_alias(Definition column, NamesInUse& names) {
+  const std::string_view name = TRY(column.name());
   do {
     TRY(column.set_alias_from_name());
-    TRY(column.add_alias(TRY(column.name())));
-  } while (alias_is_taken(column, items));
+    TRY(column.add_alias(name));
+  } while (names.taken(TRY(column.alias()), name));
+  names.add(TRY(column.alias()));
   return Status::ok;
 }
 
@@ -118,17 +138,34 @@ Status find_matching(ListCall call) {
   return found ? call.answer(1, found) : Status::not_found;
 }
 
+/// Every column that goes by a name an earlier one goes by gets an alias. They are found by
+/// sorting the names, and are then served as a walk of the list would: the repeats of the name
+/// that comes first in the list before those of the next, each in the order of the list.
 Status add_aliases(ListCall call) {
   const std::vector<Definition> items = TRY(columns_of(call).items());
   if (items.empty()) return Status::ok;
   TRY(items.front().add_alias_start());
-  for (auto first = items.begin(); first != items.end(); ++first) {
-    if (!goes_by_its_name(*first)) continue;
-    const std::string_view name = TRY(first->name());
-    for (const Definition later : std::span{first + 1, items.end()}) {
-      if (later.matches_alias(name) && goes_by_its_name(later)) TRY(add_free_alias(later, items));
-    }
+
+  std::vector<std::string_view> names;
+  std::vector<std::size_t> by_name;
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    names.push_back(TRY(items[at].name()));
+    if (goes_by_its_name(items[at])) by_name.push_back(at);
   }
+  std::ranges::stable_sort(by_name, NameOrder{}, [&](std::size_t at) { return names[at]; });
+
+  std::vector<std::pair<std::size_t, std::size_t>> repeats;  // the first of a name, a repeat
+  for (auto run = by_name.begin(); run != by_name.end();) {
+    const auto same = [&](std::size_t at) { return same_name(names[at], names[*run]); };
+    const auto end = std::find_if_not(run + 1, by_name.end(), same);
+    for (auto repeat = run + 1; repeat != end; ++repeat) repeats.emplace_back(*run, *repeat);
+    run = end;
+  }
+  if (repeats.empty()) return Status::ok;
+
+  std::ranges::sort(repeats);
+  NamesInUse in_use = TRY(NamesInUse::of(items));
+  for (const auto& [first, repeat] : repeats) TRY(add_free_alias(items[repeat], in_use));
   return Status::ok;
 }
 

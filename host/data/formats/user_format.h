@@ -36,10 +36,21 @@ class UserFormat {
   int widest_label() const { return widest_label_; }
 
  private:
+  void index_wider_ranges() const;
+  void add_holding(std::size_t node, std::size_t low, std::size_t high, std::size_t count,
+                   const Value& value, std::vector<const Range*>& found) const;
+
   std::vector<Range> ranges_;
   std::multimap<Value, std::size_t> single_values_;  // a long table of codes is not searched
   std::vector<std::size_t> wider_ranges_;
   int widest_label_ = 1;
+
+  // The wider ranges by their start, and over them a tree that gives each run of them the one
+  // that reaches highest, so that a value is looked for only among ranges that can hold it. It is
+  // made on the first search after ranges are added.
+  mutable std::vector<std::size_t> by_start_;
+  mutable std::vector<std::size_t> highest_;
+  mutable bool indexed_ = true;
 };
 
 /// By their names in upper case.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <unordered_map>
 
 #include "host/report/engine/model.h"
 #include "host/report/errors.h"
@@ -81,13 +82,30 @@ Status request_summary(Plan& plan, const Definitions& columns) {
   return Status::ok;
 }
 
-Result<std::vector<Tier>> tiers_of(Stack stack, const Definitions& columns) {
+/// The place of each definition in the list.
+class Places {
+ public:
+  explicit Places(const Definitions& columns) : count_(columns.size()) {
+    for (std::size_t at = 0; at < columns.size(); ++at) places_.emplace(columns[at].raw(), at);
+  }
+  /// The first place, as a search from the front would find it; past the end for none.
+  int of(Definition column) const {
+    const auto found = places_.find(column.raw());
+    return static_cast<int>(found == places_.end() ? count_ : found->second);
+  }
+
+ private:
+  std::size_t count_;
+  std::unordered_map<const ObjectHeader*, std::size_t> places_;  // emplace keeps the first
+};
+
+Result<std::vector<Tier>> tiers_of(Stack stack, const Places& places) {
   std::vector<Tier> tiers;
   for (const TreeNode* node : TRY(stack.path())) {
     const Definition column = node->payload;
     if (!column || node->is_list() != column.is_bracket()) continue;
     Tier& tier = tiers.emplace_back();
-    tier.definition = static_cast<int>(std::ranges::find(columns, column) - columns.begin());
+    tier.definition = places.of(column);
     tier.usage = TRY(column.usage());
     if (tier.usage == Usage::across && !stack.has_error()) {
       tier.across = static_cast<int>(TRY(column.class_index()));
@@ -169,8 +187,8 @@ Status name_symbol(Series& series, Stack stack, const Roles& roles) {
 }
 
 Result<Series> plan_stack(Stack stack, const Plan& plan, const Definitions& columns,
-                          DataSet* data_set) {
-  Series series{.tiers = TRY(tiers_of(stack, columns))};
+                          const Places& places, DataSet* data_set) {
+  Series series{.tiers = TRY(tiers_of(stack, places))};
   const Roles roles = roles_of(series, columns);
   const Definition holder = roles.value ? roles.value : roles.bottom;
   series.name = trimmed(TRY(holder.has_alias() ? holder.alias() : holder.name()));
@@ -381,8 +399,9 @@ Result<Plan> Plan::make(const ReportWindowData& report, DataSet* data_set) {
   for (const Definition column : columns) plan.outline.push_back(TRY(outline_of(column)));
   TRY(choose_rows(plan, report.columns, columns));
   TRY(request_summary(plan, columns));
+  const Places places{columns};
   for (const Stack stack : TRY(report_block().stacks.items())) {
-    plan.series.push_back(TRY(plan_stack(stack, plan, columns, data_set)));
+    plan.series.push_back(TRY(plan_stack(stack, plan, columns, places, data_set)));
   }
   TRY(check_series(plan, columns.size()));
   TRY(plan.review(report));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
+#include <unordered_set>
 
 #include "hostif/ascii.h"
 #include "hostif/display_text.h"
@@ -14,10 +16,7 @@ namespace {
 class SuppliedVariables {
  public:
   void add(std::string_view name, int text_length) {
-    const auto same = [&](const Variable& other) {
-      return equal_ignoring_case(other.name(), name);
-    };
-    if (name.empty() || std::ranges::any_of(chain_, same)) return;
+    if (name.empty() || !names_.insert(upper_case(name)).second) return;
     Variable variable;
     variable.name_text = name.data();
     variable.name_length = static_cast<std::int16_t>(name.size());
@@ -31,6 +30,7 @@ class SuppliedVariables {
 
  private:
   std::deque<Variable> chain_;
+  std::unordered_set<std::string> names_;  // in upper case
 };
 
 void assign(const Symbol& symbol, std::string_view text) {

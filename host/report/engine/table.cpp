@@ -76,6 +76,13 @@ Result<std::vector<ClassVariable>> count_values(const Plan& plan, const SummaryI
   return records;
 }
 
+/// Names what made the columns too many: the values of ACROSS columns, or the columns themselves.
+Status too_many(std::span<const Column> columns) {
+  const bool spread =
+      std::ranges::any_of(columns, [](const Column& c) { return !c.across.empty(); });
+  return fail(spread ? Msg::too_many_columns : Msg::too_many_report_columns, kMostColumns);
+}
+
 }  // namespace
 
 Result<Table> Table::make(const Plan& plan, SummaryIndex& index, DefinitionList definitions) {
@@ -98,7 +105,7 @@ Result<Table> Table::make(const Plan& plan, SummaryIndex& index, DefinitionList 
     auto picks = positions.picks(series);
     if (!picks || (!plan.complete_columns && !picks->empty() && !index.occurs(*picks))) continue;
     table.columns.push_back(column_of(series, std::move(*picks), index));
-    if (table.columns.size() > kMostColumns) return fail(Msg::too_many_columns, kMostColumns);
+    if (table.columns.size() > kMostColumns) return too_many(table.columns);
   }
   return table;
 }

@@ -85,9 +85,8 @@ void Drawing::underline(const Break& at, Rule rule, const Segment& segment) {
   end_line();
 }
 
-void Drawing::header_line(const Segment& segment, int row) {
-  for (const HeaderPiece& piece : segment.header) {
-    if (piece.row != row) continue;
+void Drawing::header_line(std::span<const HeaderPiece> pieces) {
+  for (const HeaderPiece& piece : pieces) {
     const std::string text = std::string(piece.indent, ' ') + piece.text;
     put(piece.start, text, display_width(text), piece.start + piece.width);
   }
@@ -97,7 +96,16 @@ void Drawing::header_line(const Segment& segment, int row) {
 void Drawing::header() {
   if (layout_.framed) rule(Stroke::top_left);
   for (const Segment& segment : sheet_.segments) {
-    for (int row = layout_.header_lines; row > 0; --row) header_line(segment, row);
+    // The pieces stand from the top row down, so each row's are the next run of them.
+    std::span<const HeaderPiece> rest = segment.header;
+    for (int row = layout_.header_lines; row > 0; --row) {
+      const auto above = [&](const HeaderPiece& piece) { return piece.row > row; };
+      const auto on = [&](const HeaderPiece& piece) { return piece.row == row; };
+      const auto first = std::ranges::find_if_not(rest, above);
+      const auto end = std::find_if_not(first, rest.end(), on);
+      header_line({first, end});
+      rest = {end, rest.end()};
+    }
   }
   if (layout_.headline || (layout_.ruled && layout_.header_lines > 0)) rule_between_rows();
   if (layout_.headskip) blank_line();

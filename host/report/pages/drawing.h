@@ -1,6 +1,8 @@
 // Turns rows, headers and rules into lines.
 #pragma once
 
+#include <span>
+
 #include "host/report/engine/row.h"
 #include "host/report/pages/layout.h"
 #include "host/report/pages/lines.h"
@@ -43,7 +45,7 @@ class Drawing {
   void rule(Stroke left);
   void dashes(int start, int width, Rule rule);
   void underline(const Break& at, Rule rule, const Segment& segment);
-  void header_line(const Segment& segment, int row);
+  void header_line(std::span<const HeaderPiece> pieces);
   void cells(const Row& row, const Segment& segment, int levels_shown);
   void cell(const Place& place, std::string_view text, int width, Colour colour, bool labelled);
   void text_line(const TextLine& line, Colour colour);

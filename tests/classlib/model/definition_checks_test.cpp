@@ -119,6 +119,19 @@ TEST_F(DefinitionChecksTest, AVariableHasOneUsageBesideAnalysis) {
   }
 }
 
+TEST_F(DefinitionChecksTest, ConflictsAreReportedInTheOrderOfTheirFirstColumns) {
+  const DefinitionList columns =
+      list_of({column("a", Usage::display), column("b", Usage::display), column("c", Usage::group),
+               column("b", Usage::group), column("A", Usage::order),
+               column("z", Usage::display, named(Attr::alias, "c"))});
+  EXPECT_TRUE(must(columns.check_usage_conflicts()));
+  EXPECT_EQ(take_log(),
+            "error: A is used as ORDER and in another way too; a variable has one usage.\n"
+            "error: b is used as GROUP and in another way too; a variable has one usage.\n"
+            "error: The alias c of z is also the name of a column.\n");
+  EXPECT_EQ(must(columns.count(Method::is_in_error)), 6);
+}
+
 TEST_F(DefinitionChecksTest, AnAliasThatHidesAColumnMarksBothWithoutAConflict) {
   const DefinitionList columns = shaped("x y=x");
   EXPECT_FALSE(must(columns.check_usage_conflicts()));

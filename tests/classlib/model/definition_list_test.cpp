@@ -164,6 +164,8 @@ TEST_F(DefinitionListTest, RepeatedNamesGetAliasesThatNothingElseHas) {
       {"", ""},
       {"( x ) ( X x=own ) y y", "( x ) ( X=_A1 x=own ) y y=_A2"},
       {"x x=_A1 x", "x x=_A1 x=_A2"},
+      // The repeats of the name that comes first are served first.
+      {"a b b a b", "a b b=_A2 a=_A1 b=_A3"},
       {"_A1 _A1 _a2", "_A1 _A1=_A3 _a2"}};
   for (const auto& [before, after] : cases) {
     const DefinitionList columns = shaped(before);

@@ -1,7 +1,9 @@
 // Formats, informats and user formats.
 #include <cfloat>
 #include <cmath>
+#include <random>
 
+#include "host/data/formats/user_format.h"
 #include "hostif/display_text.h"
 #include "tests/host/data/data_fixture.h"
 
@@ -130,10 +132,14 @@ TEST_F(FormatTest, TextStaysAlignedAndHarmless) {
 
 TEST_F(FormatTest, InformatsReadWhatFormatsWrite) {
   const Case cases[] = {
-      {"8.", -12.5, " -12.5 "},          {"3.1", 12.3, "12345"},
-      {"COMMA12.", -1300.5, "($1,300.50)"}, {"PERCENT.", 0.25, "25%"},
-      {"DATE9.", 11050, "03apr2000"},    {"DDMMYY.", 11050, "3/4/00"},
-      {"MMDDYY.", 11050, "04032000"},    {"YYMMDD10.", -1, "1969-12-31"},
+      {"8.", -12.5, " -12.5 "},
+      {"3.1", 12.3, "12345"},
+      {"COMMA12.", -1300.5, "($1,300.50)"},
+      {"PERCENT.", 0.25, "25%"},
+      {"DATE9.", 11050, "03apr2000"},
+      {"DDMMYY.", 11050, "3/4/00"},
+      {"MMDDYY.", 11050, "04032000"},
+      {"YYMMDD10.", -1, "1969-12-31"},
   };
   for (const auto& [informat, value, text] : cases)
     EXPECT_EQ(must(input(text, informat)), value) << informat;
@@ -146,7 +152,8 @@ TEST_F(FormatTest, InformatsReadWhatFormatsWrite) {
 
 TEST_F(FormatTest, UserFormatsComeFromTheLibraries) {
   const ScratchDirectory other;
-  other.write("formats.csv", "name,start,end,label\nAge,,,Never\n$code,N,N,North\n$code,O,Z,Rest\n");
+  other.write("formats.csv",
+              "name,start,end,label\nAge,,,Never\n$code,N,N,North\n$code,O,Z,Rest\n");
   must(session.part<host::Libraries>().assign("a", other.path()));
   directory.write("formats.csv", "name,start,end,label\nage,,12,Child\nage,10,19,Teenager\n");
 
@@ -159,6 +166,51 @@ TEST_F(FormatTest, UserFormatsComeFromTheLibraries) {
   EXPECT_EQ(put("South", "$code."), "Rest ");
   EXPECT_EQ(put("East", "$code."), "East ");
   EXPECT_EQ(xfrname("code", FormatKind::format).status, Status::no_such_format);
+}
+
+TEST(UserFormat, AValueFindsEveryRangeThatHoldsItInTheOrderOfTheFile) {
+  using Bound = std::optional<host::UserFormat::Value>;
+  const auto labels_of = [](const host::UserFormat& format, const host::UserFormat::Value& value) {
+    std::string labels;
+    for (const auto* range : format.ranges_of(value))
+      (labels += labels.empty() ? "" : " ") += range->label;
+    return labels;
+  };
+  host::UserFormat format;
+  // Not in the order of their starts; open, single and overlapping.
+  const std::pair<Bound, Bound> bounds[] = {{20.0, 30.0}, {{}, 5.0},  {5.0, 5.0},
+                                            {0.0, 100.0}, {25.0, {}}, {10.0, 20.0}};
+  for (int n = 0; const auto& [start, end] : bounds) format.add({start, end, std::to_string(n++)});
+  const std::pair<double, const char*> cases[] = {{-7, "1"},     {5, "1 2 3"},  {6, "3"},
+                                                  {20, "0 3 5"}, {26, "0 3 4"}, {100, "3 4"},
+                                                  {101, "4"},    {kMissing, ""}};
+  for (const auto& [value, labels] : cases) EXPECT_EQ(labels_of(format, value), labels) << value;
+  format.add({{}, {}, "all"});
+  EXPECT_EQ(labels_of(format, 6.0), "3 all");
+
+  // Against the plain reading of a range, over many that overlap.
+  host::UserFormat many;
+  std::vector<std::pair<Bound, Bound>> kept;
+  std::mt19937 random{7};
+  const auto bound = [&]() -> Bound {
+    return random() % 8 == 0 ? Bound{} : Bound{static_cast<double>(random() % 60)};
+  };
+  for (int n = 0; n < 300; ++n) {
+    Bound start = bound(), end = bound();
+    if (start && end && *end < *start) std::swap(start, end);
+    kept.emplace_back(start, end);
+    many.add({start, end, std::to_string(n)});
+  }
+  for (double value = -1; value <= 61; value += 0.5) {
+    std::string expected;
+    for (std::size_t n = 0; n < kept.size(); ++n) {
+      const auto& [start, end] = kept[n];
+      const host::UserFormat::Value held{value};
+      if ((!start || *start <= held) && (!end || held <= *end))
+        (expected += expected.empty() ? "" : " ") += std::to_string(n);
+    }
+    EXPECT_EQ(labels_of(many, value), expected) << value;
+  }
 }
 
 TEST_F(FormatTest, AFaultInTheUserFormatsIsLoggedWithItsLine) {

@@ -91,6 +91,20 @@ TEST_F(Rows, ARowForEachObservationHoldsItsOwnValueAndAGroupRowItsClass) {
   EXPECT_EQ(directory.read("o.csv"), "x,y,c,_BREAK_\n100,3,200,\n9,7,18,\n");
 }
 
+TEST_F(Rows, TooManyColumnsAreRefusedForWhatMadeThem) {
+  constexpr int kMost = 32767;
+  std::string names = "c0", values = "0", classes = "k\n";
+  for (int n = 1; n <= kMost; ++n) {
+    names += ",c" + std::to_string(n);
+    values += ",1";
+  }
+  for (int n = 0; n <= kMost; ++n) classes += std::to_string(n) + '\n';
+  directory.write("d.csv", names + '\n' + values + '\n');
+  expect_errors({{";", "The report has more than 32767 columns."}});
+  directory.write("d.csv", classes);
+  expect_errors({{"; DEFINE k / ACROSS;", "The ACROSS values make more than 32767 columns."}});
+}
+
 TEST_F(Rows, AcrossRepeatsWhatIsStackedWithIt) {
   expect_pages({{"; COLUMN g k; DEFINE g / GROUP; DEFINE k / ACROSS;", R"(
         k
