@@ -12,6 +12,9 @@
 #include <fmt/format.h>
 
 #include "host/kernel/session.h"
+#include "hostif/codes.h"
+#include "hostif/display_text.h"
+#include "hostif/fields.h"
 
 namespace vyx::host {
 namespace {
@@ -40,9 +43,13 @@ const char* find_separator(const char* text) {
 Status CsvReader::open(const std::filesystem::path& path, std::string_view name) {
   path_ = path.lexically_normal().string();
   name_ = name;
-  file_ = File{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  // A pipe that nobody writes to would hold the open for ever: opened without waiting, it reads
+  // as empty instead. What is read afterwards may wait for the writer.
+  file_ = File{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   struct stat facts {};
   if (!file_ || fstat(file_.descriptor(), &facts) != 0) return unreadable();
+  const int flags = fcntl(file_.descriptor(), F_GETFL);
+  if (flags < 0 || fcntl(file_.descriptor(), F_SETFL, flags & ~O_NONBLOCK) < 0) return unreadable();
   file_size_ = S_ISREG(facts.st_mode) ? facts.st_size : 0;
   return read_header();
 }
@@ -93,8 +100,12 @@ Result<bool> CsvReader::read_record() {
     if (scan == Scan::complete) [[likely]]
       return true;
     if (scan == Scan::text_after_quote) return fault(Msg::csv_text_after_quote, fields_.size());
+    if (scan == Scan::long_field && header_fields_ == 0)
+      return fault(Msg::csv_long_header_field, kLongestHeaderField);
+    if (scan == Scan::long_field) return fault(Msg::csv_long_field, fields_.size(), kLongestField);
+    if (scan == Scan::long_row) return fault(Msg::csv_long_row, header_fields_);
     if (at_end_ && position_ == filled_) return false;
-    if (at_end_) return fault(Msg::csv_open_quote, fields_.size() + 1);
+    if (at_end_) return fault(Msg::csv_open_quote, fields_.size());
     TRY(fill());
   }
 }
@@ -106,21 +117,27 @@ CsvReader::Scan CsvReader::scan_record() {
   with_quotes_.clear();
   record_lines_ = 1;
 
+  // A field or row that the reader could not use is refused as soon as it is seen, even before
+  // its end has been read, so that a line that never ends is not read for ever.
   const char* separator;
   for (const char* field = start;; field = separator + 1) {
     if (*field == '"') [[unlikely]] {
-      separator = scan_quoted(field);
-      if (!separator) return Scan::needs_more;
+      std::size_t doubled = 0;
+      separator = scan_quoted(field, doubled);
+      if (is_too_long(fields_.back(), doubled)) return Scan::long_field;
+      if (!separator) return needs_more();
       if (separator[0] == '\r' && separator[1] == '\n') ++separator;
       if (*separator != ',' && *separator != '\n') return Scan::text_after_quote;
     } else {
       separator = find_separator(field);
       fields_.emplace_back(field, separator);
       if (*separator == '\n' && fields_.back().ends_with('\r')) fields_.back().remove_suffix(1);
+      if (is_too_long(fields_.back(), 0)) [[unlikely]]
+        return Scan::long_field;
     }
     if (*separator == '\n') break;
   }
-  if (separator == end) return Scan::needs_more;
+  if (separator == end) return needs_more();
 
   blank_line_ = fields_.size() == 1 && fields_[0].empty() && *start != '"';
   if (!with_quotes_.empty()) undouble_quotes();
@@ -128,18 +145,34 @@ CsvReader::Scan CsvReader::scan_record() {
   return Scan::complete;
 }
 
-/// Takes a quoted field, and answers what follows it; null when the buffer ends first.
-const char* CsvReader::scan_quoted(const char* quote) {
+/// A row that is not yet whole but already has more fields than the header is not read on; one
+/// that is whole is refused with its number of fields.
+CsvReader::Scan CsvReader::needs_more() const {
+  return header_fields_ > 0 && fields_.size() > header_fields_ ? Scan::long_row : Scan::needs_more;
+}
+
+/// Whether a field, or as much of it as is read, is longer than the reader can use. A header
+/// longer than a name is cut to one, but not read without end.
+bool CsvReader::is_too_long(std::string_view field, std::size_t doubled_quotes) const {
+  if (header_fields_ > 0) return field.size() - doubled_quotes > kLongestField;
+  return field.size() > kLongestHeaderField;
+}
+
+/// Takes a quoted field, or as much of it as the buffer holds, and answers what follows it; null
+/// when the buffer ends first.
+const char* CsvReader::scan_quoted(const char* quote, std::size_t& doubled) {
   const std::string_view rest{quote + 1, buffer_.data() + filled_};
   std::size_t closing = rest.find('"');
-  bool doubled = false;
   while (closing != rest.npos && rest.substr(closing + 1).starts_with('"')) {
-    doubled = true;
+    ++doubled;
     closing = rest.find('"', closing + 2);
   }
-  if (closing == rest.npos) return nullptr;
+  if (closing == rest.npos) {
+    fields_.push_back(rest);
+    return nullptr;
+  }
 
-  if (doubled) with_quotes_.push_back(fields_.size());
+  if (doubled > 0) with_quotes_.push_back(fields_.size());
   record_lines_ += std::ranges::count(fields_.emplace_back(rest.substr(0, closing)), '\n');
   return rest.data() + closing + 1;
 }

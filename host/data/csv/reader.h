@@ -15,6 +15,11 @@ namespace vyx::host {
 
 class CsvReader {
  public:
+  /// The most bytes that a field can hold: the longest character value.
+  static constexpr std::size_t kLongestField = INT32_MAX;
+  /// The most bytes of a header field, blanks included.
+  static constexpr std::size_t kLongestHeaderField = 32767;
+
   /// Opens the file and reads its header row. Messages call it the data set `name`.
   Status open(const std::filesystem::path& path, std::string_view name);
 
@@ -43,13 +48,15 @@ class CsvReader {
   }
 
  private:
-  enum class Scan { complete, needs_more, text_after_quote };
+  enum class Scan { complete, needs_more, text_after_quote, long_field, long_row };
 
   void write_at_record(Msg message, Inserts values) const;
   Status read_header();
   Result<bool> read_record();
   Scan scan_record();
-  const char* scan_quoted(const char* quote);
+  Scan needs_more() const;
+  bool is_too_long(std::string_view field, std::size_t doubled_quotes) const;
+  const char* scan_quoted(const char* quote, std::size_t& doubled);
   void undouble_quotes();
   Status fill();
   Status unreadable() const;

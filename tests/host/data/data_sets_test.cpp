@@ -1,5 +1,6 @@
 // Reading and writing data sets.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -39,10 +40,11 @@ class DataSetTest : public DataTest {
 };
 
 TEST_F(DataSetTest, ReadsQuotesLineEndsAndAByteOrderMark) {
-  DataSet* data = must(open("\xEF\xBB\xBF\"Origin State\",Note\r\n"
-                            "Zoë,\"say \"\"hi\"\", twice\"\r\n"
-                            "\"\",\"two\nlines\"\n\n"
-                            "5\" nail,"));
+  DataSet* data =
+      must(open("\xEF\xBB\xBF\"Origin State\",Note\r\n"
+                "Zoë,\"say \"\"hi\"\", twice\"\r\n"
+                "\"\",\"two\nlines\"\n\n"
+                "5\" nail,"));
   EXPECT_THAT(texts(data, 1), ElementsAre("Zoë", "", "5\" nail"));
   EXPECT_THAT(texts(data, 2), ElementsAre("say \"hi\", twice", "two\nlines", ""));
   EXPECT_EQ(must(xvfind(data, "ORIGIN STATE  ")), 1);
@@ -53,11 +55,12 @@ TEST_F(DataSetTest, ReadsQuotesLineEndsAndAByteOrderMark) {
 }
 
 TEST_F(DataSetTest, FindsTheTypeOfAColumnFromAllItsValues) {
-  DataSet* data = must(open("n,zip,day,no_day,mixed,empty,word\n"
-                            "-0.5,10001,1970-01-02,2024-02-29,1.50,,éé\n"
-                            ",00501,,2023-02-29,2020-01-01,,nan\n"
-                            "+1e3,,1969-12-31,,,,\n"
-                            "0.1234567890123456789,7,2000-03-01,,,,\n"));
+  DataSet* data =
+      must(open("n,zip,day,no_day,mixed,empty,word\n"
+                "-0.5,10001,1970-01-02,2024-02-29,1.50,,éé\n"
+                ",00501,,2023-02-29,2020-01-01,,nan\n"
+                "+1e3,,1969-12-31,,,,\n"
+                "0.1234567890123456789,7,2000-03-01,,,,\n"));
   EXPECT_THAT(xvvalue(data, 1).numbers, ElementsAre(-0.5, IsNan(), 1000, 0.1234567890123456789));
   EXPECT_THAT(texts(data, 2), ElementsAre("10001", "00501", "", "7"));
   EXPECT_THAT(xvvalue(data, 3).numbers, ElementsAre(1, IsNan(), -1, 11017));
@@ -106,10 +109,16 @@ TEST_F(DataSetTest, AFaultNamesFileAndLine) {
       {std::string(32, 'h') + ',' + std::string(33, 'H'),
        "in.csv:1: The header " + std::string(33, 'H') + " is cut to " + std::string(32, 'H') +
            ", which another header is too"},
+      // A header longer than a name is cut, but not read without end.
+      {std::string(32768, 'h'), "in.csv:1: A header field is longer than 32767 bytes"},
+      {"\"" + std::string(32768, 'h'), "in.csv:1: A header field is longer than 32767 bytes"},
+      // A row that is longer than a piece of the file is refused before it is all read.
+      {"a,b\n" + std::string(300'000, ','), "in.csv:2: The row has more fields than the 2 of"},
   };
   for (const auto& [csv, message] : cases)
     EXPECT_THAT(explain(open(csv).status), HasSubstr(message));
-  EXPECT_THAT(explain(xoopen({.member = "absent"}).status), HasSubstr("WORK.ABSENT cannot be read"));
+  EXPECT_THAT(explain(xoopen({.member = "absent"}).status),
+              HasSubstr("WORK.ABSENT cannot be read"));
   EXPECT_TRUE(failed(xoopen({.member = "../in"})));
 }
 
@@ -122,6 +131,16 @@ TEST_F(DataSetTest, AHeaderLongerThanANameIsCutOnAWholeCharacterWithANote) {
   EXPECT_THAT(take_log(), HasSubstr("in.csv:1: note: The header professional_and_business_services "
                                     "is longer than 32 bytes, so its variable is named "
                                     "professional_and_business_servic."));
+}
+
+TEST_F(DataSetTest, AStreamWithoutEndOrWriterIsRefused) {
+  // The header of a line that never ends passes the longest header long before memory runs out.
+  EXPECT_THAT(explain(xoopen({.path = "/dev/zero"}).status),
+              HasSubstr("/dev/zero:1: A header field is longer than 32767 bytes"));
+  const std::filesystem::path pipe = directory.path() / "pipe.csv";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_THAT(explain(xoopen({.member = "pipe"}).status),
+              HasSubstr("pipe.csv:1: The file must begin with a header"));
 }
 
 TEST_F(DataSetTest, AnOutputReplacesTheEarlierFileOnlyWhenItIsKept) {
