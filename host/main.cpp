@@ -10,6 +10,7 @@
 
 #include "host/kernel/log.h"
 #include "host/kernel/options.h"
+#include "host/kernel/partial_files.h"
 #include "host/kernel/session.h"
 #include "host/kernel/titles.h"
 #include "host/store/libraries.h"
@@ -140,6 +141,8 @@ void write_log_line(std::string_view text) {
 }
 
 int run(const CommandLine& line) {
+  // Before the windows, which pass the signals on to what they found.
+  remove_partial_files_on_signals();
   Session host{write_log_line};
   if (!set_up(host, line)) return kBadCommandLine;
   try {

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+
+#include "host/kernel/partial_files.h"
 
 namespace vyx::host {
 namespace {
@@ -32,22 +35,24 @@ bool write_all(int descriptor, std::string_view text) {
 }
 
 ReplacingFile::~ReplacingFile() {
-  if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (temporary_.empty()) return;
+  unlink(temporary_.c_str());
+  release_partial_file(temporary_);
 }
 
 bool ReplacingFile::open(const std::filesystem::path& target) {
   target_ = target;
-  std::string pattern = target.parent_path() / ("." + target.filename().string() + ".XXXXXX");
-  file_ = File{mkostemp(pattern.data(), O_CLOEXEC)};
+  std::string temporary;
+  file_ = File{create_partial_file(target, temporary)};
   if (!file_) return false;
-  temporary_ = pattern;
+  temporary_ = std::move(temporary);
   return fchmod(file_.descriptor(), permissions_for(target)) == 0;
 }
 
 bool ReplacingFile::commit() {
   if (fsync(file_.descriptor()) != 0) return false;
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
-  temporary_.clear();
+  release_partial_file(std::exchange(temporary_, {}));
   return true;
 }
 

@@ -10,10 +10,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <thread>
 
 #include "host/kernel/images.h"
+#include "host/kernel/partial_files.h"
 #include "tests/support/host_fixture.h"
 
 namespace vyx::test {
@@ -55,8 +57,8 @@ class Program {
     if (pid_ > 0) kill();
   }
 
-  void kill() {
-    if (pid_ > 0) ::kill(pid_, SIGKILL);
+  void kill(int signal = SIGKILL) {
+    if (pid_ > 0) ::kill(pid_, signal);
     wait();
   }
 
@@ -182,6 +184,16 @@ class Crash : public testing::Test {
     return found;
   }
 
+  /// The hidden files that writing the data set leaves beside it until it is complete.
+  std::vector<std::string> partial_files() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator{directory.path()}) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(".result.csv.")) found.push_back(name);
+    }
+    return found;
+  }
+
   ScratchDirectory directory, reference;
 };
 
@@ -252,9 +264,40 @@ TEST_F(Crash, KilledWhileStoringAndWritingLeavesEachFileOldOrNew) {
     now = found;
   }
 
-  // What a killed program leaves behind stands in the way of no later run.
+  // What a killed program leaves behind stands in the way of no later run, which removes it.
   ASSERT_EQ(run(directory, "B.rep"), 0) << directory.read("log");
   EXPECT_EQ(outcome(directory), whole[1]);
+  EXPECT_THAT(partial_files(), testing::IsEmpty());
+}
+
+TEST_F(Crash, ASignalThatCanBeCaughtRemovesThePartialFile) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    Program writing{directory.path(), "A.rep"};
+    const Clock::time_point start = Clock::now();
+    while (partial_files().empty() && Clock::now() - start < std::chrono::seconds{20})
+      std::this_thread::sleep_for(std::chrono::microseconds{200});
+    ASSERT_FALSE(partial_files().empty());
+    writing.kill(signal);
+    EXPECT_THAT(partial_files(), testing::IsEmpty());
+  }
+}
+
+TEST_F(Crash, AWriteRemovesOnlyThePartialFilesOfWritersThatAreGone) {
+  // One of this process, which lives, and one of a process that has ended.
+  std::string held;
+  const int descriptor = host::create_partial_file(directory.path() / "result.csv", held);
+  ASSERT_GE(descriptor, 0);
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  directory.write(fmt::format(".result.csv.{}.aXb1c2", ended), "grp,item\n");
+
+  ASSERT_EQ(run(directory, "A.rep"), 0) << directory.read("log");
+  EXPECT_THAT(partial_files(), testing::ElementsAre(held.substr(held.rfind('/') + 1)));
+  host::release_partial_file(held);
+  std::filesystem::remove(held);
+  close(descriptor);
 }
 
 /// The statements of one program storing a report under an entry name, with a label of its own.
