@@ -134,10 +134,14 @@ bool run_report(const std::string& name) {
   return !failed(repmain(name == kStandardInput ? "<stdin>" : name, *statements, pages));
 }
 
-/// A log that cannot be written, on a full disk, loses its lines but changes nothing else.
+/// Whether a line of the log could not be written, which fails the run as pages that cannot be
+/// written do.
+bool log_lost = false;
+
 void write_log_line(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fputc('\n', stderr);
+  const bool written = std::fwrite(text.data(), 1, text.size(), stderr) == text.size() &&
+                       std::fputc('\n', stderr) != EOF && std::fflush(stderr) == 0;
+  log_lost |= !written;
 }
 
 int run(const CommandLine& line) {
@@ -146,7 +150,8 @@ int run(const CommandLine& line) {
   Session host{write_log_line};
   if (!set_up(host, line)) return kBadCommandLine;
   try {
-    return run_report(line.file) && host.part<Log>().errors() == 0 ? kDone : kErrorLogged;
+    const bool done = run_report(line.file) && host.part<Log>().errors() == 0;
+    return done && !log_lost ? kDone : kErrorLogged;
   } catch (const FatalExit&) {
     host.part<Log>().intercept(nullptr);
     log_error("The report could not go on.");

@@ -22,6 +22,7 @@ void forget(const DataSet* data_set) {
 
 Status locate(DataSet& data_set, const OpenRequest& request) {
   if (!request.path.empty()) {
+    if (trimmed(request.path).empty()) return Status::blank_path;
     data_set.path = data_set.name = data_set.member = request.path;
     return Status::ok;
   }
@@ -32,7 +33,7 @@ Status locate(DataSet& data_set, const OpenRequest& request) {
   data_set.name = data_set.library + "." + data_set.member;
 
   const Libraries& libraries = session().part<Libraries>();
-  if (request.mode == OpenMode::output) libraries.prepare_to_write(library);
+  if (request.mode == OpenMode::output) TRY(libraries.prepare_to_write(library));
   data_set.path = TRY(libraries.file_of(library, member, kDataSetExtension));
   return Status::ok;
 }

@@ -92,6 +92,8 @@ Result<CatalogMember*> open_member(const MemberReference& reference, MemberMode 
     member.records = TRY(records_of(member.catalog, key));
   } else if (member.catalog.mode != CatalogMode::write) {
     return failure(Status::wrong_open_mode, member.catalog.title());
+  } else {
+    TRY(session().part<Libraries>().prepare_to_write(member.catalog.name.library.view()));
   }
   return make_in<CatalogMember>(session().pool(), std::move(member));
 }
@@ -99,12 +101,13 @@ Result<CatalogMember*> open_member(const MemberReference& reference, MemberMode 
 Status close_member(CatalogMember* member, Closing closing) {
   const Finally release{[&] { session().pool().free(member); }};
   if (!member || member->mode != MemberMode::write || closing != Closing::keep) return Status::ok;
-  session().part<Libraries>().prepare_to_write(member->catalog.name.library.view());
+  TRY(session().part<Libraries>().prepare_to_write(member->catalog.name.library.view()));
   return TRY(file_of(member->catalog)).replace(member->key, member->description, member->records);
 }
 
 Status require(const CatalogMember& member, MemberMode mode) {
-  return member.mode == mode ? Status::ok : failure(Status::wrong_open_mode, member.catalog.title());
+  return member.mode == mode ? Status::ok
+                             : failure(Status::wrong_open_mode, member.catalog.title());
 }
 
 Status write_record(CatalogMember* member, std::string_view record, RecordKind kind) {

@@ -85,7 +85,8 @@ Status Libraries::assign(std::string_view name, const fs::path& directory) {
   if (!is_plain_name(name) || name.size() > sizeof(LibraryName)) {
     return failure(Status::bad_library_name, name);
   }
-  directories_[key_of(name)] = directory.empty() ? "." : directory;
+  if (directory.empty()) return failure(Status::no_library_directory, key_of(name));
+  directories_[key_of(name)] = directory;
   return Status::ok;
 }
 
@@ -108,10 +109,13 @@ Result<fs::path> Libraries::file_of(std::string_view library, std::string_view m
   return usual;
 }
 
-void Libraries::prepare_to_write(std::string_view library) const {
-  if (key_of(library) != kUserLibrary.view()) return;
+Status Libraries::prepare_to_write(std::string_view library) const {
+  const std::string key = key_of(library);
+  if (key == kHelpLibrary.view()) return failure(Status::read_only_library, key);
+  if (key != kUserLibrary.view()) return Status::ok;
   std::error_code reported_by_the_write;
-  fs::create_directories(*directory(library), reported_by_the_write);
+  fs::create_directories(TRY(directory(library)), reported_by_the_write);
+  return Status::ok;
 }
 
 std::vector<std::string> Libraries::names() const {

@@ -25,7 +25,8 @@ class Libraries {
   /// WORK is the current directory until it is assigned; VYXHELP is `help` in the installation.
   Libraries();
 
-  /// Assigns a library, or assigns it anew. Its name is a plain name of at most 8 characters.
+  /// Assigns a library, or assigns it anew. Its name is a plain name of at most 8 characters, and
+  /// its directory is not empty.
   Status assign(std::string_view name, const std::filesystem::path& directory);
 
   Result<std::filesystem::path> directory(std::string_view library) const;
@@ -34,8 +35,9 @@ class Libraries {
   Result<std::filesystem::path> file_of(std::string_view library, std::string_view member,
                                         std::string_view extension) const;
 
-  /// Makes the directory of VYXUSER, which is not there until something is written into it.
-  void prepare_to_write(std::string_view library) const;
+  /// Refuses a library that ships with the program, and makes the directory of VYXUSER, which is
+  /// not there until something is written into it.
+  Status prepare_to_write(std::string_view library) const;
 
   /// The names of the libraries, and of the members of one, in upper case and sorted.
   std::vector<std::string> names() const;

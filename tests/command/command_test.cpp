@@ -127,8 +127,9 @@ TEST_F(Command, TakesLibrariesOptionsAndTitlesAndReadsStandardInput) {
 }
 
 TEST_F(Command, ABadCommandLineIsStatusTwo) {
-  for (const char* arguments : {"", "--nope sales.rep", "--lib work sales.rep",
-                                "--option LINESIZE=1 sales.rep", "--option nope=1 sales.rep"}) {
+  for (const char* arguments :
+       {"", "--nope sales.rep", "--lib work sales.rep", "--lib a= sales.rep",
+        "--option LINESIZE=1 sales.rep", "--option nope=1 sales.rep"}) {
     EXPECT_EQ(vyx(arguments), 2) << arguments;
     EXPECT_THAT(log, StartsWith("error: ")) << arguments;
     EXPECT_EQ(pages, "");
@@ -159,12 +160,22 @@ TEST_F(Command, AnErrorIsNamedAndIsStatusOne) {
       {"-", "REPORT DATA=none;", "none.csv"},
       {"-", "REPORT DATA=ragged;", "ragged.csv"},
       {"-", "REPORT DATA=sales WINDOWS;", "error: "},
-      {"-", "REPORT DATA=sales;\nDEFINE units / WIDTH;", "<stdin>:2:21: error: Expected"}};
+      {"-", "REPORT DATA=sales;\nDEFINE units / WIDTH;", "<stdin>:2:21: error: Expected"},
+      {"-", "REPORT DATA=sales OUT=' ';", "The path of a data set cannot be blank."},
+      {"-", "REPORT DATA=sales OUT=vyxhelp.o;", "The library VYXHELP is read-only."}};
   for (const auto& [arguments, input, expected] : kCases) {
     EXPECT_EQ(vyx(arguments, input), 1) << input;
     EXPECT_THAT(log, HasSubstr(expected));
     EXPECT_EQ(pages, "");
   }
+  // The library that comes with the program is never written, a report stored there neither.
+  const std::filesystem::path help = host::installation_directory() / "help";
+  const auto catalog_time = std::filesystem::last_write_time(help / "report.vyxcat");
+  EXPECT_EQ(vyx("-", "REPORT DATA=sales OUTREPT=vyxhelp.report.x;"), 1);
+  EXPECT_THAT(log, HasSubstr("The library VYXHELP is read-only."));
+  EXPECT_EQ(std::filesystem::last_write_time(help / "report.vyxcat"), catalog_time);
+  EXPECT_FALSE(std::filesystem::exists(help / "o.csv"));
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / " "));
 }
 
 TEST_F(Command, AFullDiskIsAnErrorThatHarmsNoEarlierFile) {
@@ -174,11 +185,13 @@ TEST_F(Command, AFullDiskIsAnErrorThatHarmsNoEarlierFile) {
   EXPECT_EQ(directory.read("out.csv"), "earlier\n");
   EXPECT_FALSE(std::filesystem::exists(directory.path() / "kept.vyxcat"));
 
-  // A log that cannot be written changes neither the outcome nor the pages.
+  // A log that cannot be written fails the run; one that has nothing to say does not.
   EXPECT_EQ(vyx("- 2>/dev/full", "REPORT DATA=none;"), 1);
   EXPECT_EQ(pages, "");
   EXPECT_EQ(vyx("sales.rep 2>/dev/full"), 0);
   EXPECT_THAT(pages, HasSubstr("$550.00"));
+  ASSERT_EQ(vyx("-", "REPORT DATA=sales OUTREPT=work.kept.r;"), 0) << log;
+  EXPECT_EQ(vyx("- 2>/dev/full", "REPORT DATA=sales REPORT=work.kept.r LIST NOEXEC;"), 1);
 }
 
 }  // namespace
