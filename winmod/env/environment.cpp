@@ -46,10 +46,16 @@ Code open_display() {
   return logged(status, Code::no_resources);
 }
 
+/// Definitions of the user's own that cannot be read leave every key the command it comes with.
 void load_keys(Catalog* keys_catalog) {
-  Catalog* catalog = catalog_with_entry(keys_catalog, kKeysType);
-  const Result<KeyDefinitions*> keys =
-      yurldky(current_task(), catalog ? catalog : report_block().help_catalog, kUserEntry);
+  Catalog* const usual = report_block().help_catalog;
+  Catalog* const own = catalog_with_entry(keys_catalog, kKeysType);
+  Result<KeyDefinitions*> keys = yurldky(current_task(), own ? own : usual, kUserEntry);
+  if (failed(keys) && own && own != usual) {
+    log_notice(keys.status);
+    log_notice(Msg::keys_kept);
+    keys = yurldky(current_task(), usual, kUserEntry);
+  }
   report_block().keys = *keys;
   if (failed(keys)) log_error(Msg::keys_not_loaded);
 }

@@ -1,6 +1,7 @@
 // The window system by itself: what keys and the mouse do in a window, and what is shown.
 #include <deque>
 
+#include "host/screen/text_entries.h"
 #include "hostif/services/catalogs.h"
 #include "hostif/services/command_line.h"
 #include "hostif/services/forms.h"
@@ -284,6 +285,18 @@ TEST_F(ScreenTest, MenusAndKeysGiveCommands) {
   press(Key::f10);
   close_terminal();
   EXPECT_FALSE(is_running());
+}
+
+TEST_F(ScreenTest, KeyDefinitionsWithALineThatIsNoKeyAndCommandAreRefusedWhole) {
+  const std::pair<host::TextLines, bool> cases[] = {{{"F1 = Help", "", "  esc = Cancel"}, true},
+                                                    {{"F1 = Help", "F1 rstore"}, false},
+                                                    {{"F\x01 = End"}, false},
+                                                    {{"F13 = End"}, false},
+                                                    {{"= Help"}, false}};
+  for (const auto& [lines, readable] : cases) {
+    must(host::write_text_entry({xlprofl(), "REPORT", kKeysType}, lines));
+    EXPECT_EQ(!failed(yurldky(nullptr, xlprofl(), "REPORT")), readable) << lines.back();
+  }
 }
 
 TEST_F(ScreenTest, ALongMessageIsShownWholeUntilTheNextCommand) {

@@ -512,6 +512,14 @@ TEST_F(KeysWindowTest, ListsTheKeysThatStandForACommandOfTheReportWindow) {
   EXPECT_EQ(wuxwinf(report_window().host).place.rows, wuxwaws(nullptr).rows);
 }
 
+TEST_F(KeysWindowTest, DefinitionsThatCannotBeReadLeaveEveryKeyItsUsualCommand) {
+  start_with_keys({"F3 = cshrink", "F1 rstore", "F8 = contract"});
+  EXPECT_THAT(take_log(), HasSubstr("Your key definitions could not be read"));
+  const std::pair<int, const char*> usual[] = {
+      {1, "Help"}, {3, "End"}, {8, "Page"}, {13, "Cancel"}};
+  for (const auto& [key, command] : usual) EXPECT_EQ(xukeyrd(report_block().keys, key), command);
+}
+
 TEST_F(KeysWindowTest, ShowsNoMoreThanTwelveKeysAndNamesOfEightCharacters) {
   host::TextLines keys;
   for (const char* key :
