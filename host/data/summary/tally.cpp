@@ -28,10 +28,10 @@ Moments Tally::moments_of(CellRange cells) {
   return merged;
 }
 
-const Distribution& Tally::distribution_of(CellRange cells) {
-  if (sorted_cells_ != cells)
+Distribution& Tally::distribution_of(CellRange cells) {
+  if (gathered_cells_ != cells)
     distribution_.assign(crossing_.observations(cells), analysis_.values, analysis_.weighting);
-  sorted_cells_ = cells;
+  gathered_cells_ = cells;
   return distribution_;
 }
 

@@ -34,16 +34,16 @@ class Tally {
 
  private:
   Moments moments_of(CellRange cells);
-  const Distribution& distribution_of(CellRange cells);
+  Distribution& distribution_of(CellRange cells);
   void accumulate();
 
   Crossing& crossing_;
   Analysis analysis_;
   std::vector<Moments> moments_;  // by cell, once they are needed
 
-  // The columns of a row ask for the same cells in turn, so the last values sorted are kept.
+  // The columns of a row ask for the same cells in turn, so the values last gathered are kept.
   Distribution distribution_;
-  std::optional<CellRange> sorted_cells_;
+  std::optional<CellRange> gathered_cells_;
 };
 
 }  // namespace vyx::host

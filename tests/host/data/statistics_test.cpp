@@ -1,5 +1,9 @@
 // The statistics. The expected values were worked out in exact fractions from the textbook
 // definitions, with frequencies written out as repeated observations.
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "tests/host/data/summary_fixture.h"
 
 namespace vyx::test {
@@ -119,6 +123,85 @@ TEST_F(StatisticsTest, EachPercentileDefinitionAlsoUnderEqualWeights) {
       request.percentile_definition = definition;
       run();
       for (int i = 0; i < 6; ++i) expect_total(percentiles[i], expected[definition - 1][i]);
+    }
+  }
+}
+
+/// The textbook percentile of sorted values, its point worked out in whole hundredths of a rank.
+double textbook_percentile(const std::vector<double>& sorted, int percent, int definition) {
+  const auto count = static_cast<long>(sorted.size());
+  const long hundredths = (definition == 4 ? count + 1 : count) * percent;
+  const long rank = hundredths / 100, beyond = hundredths % 100;
+  const auto x = [&](long i) { return sorted[std::clamp(i, 1L, count) - 1]; };
+  switch (definition) {
+    case 1:
+    case 4: return x(rank) + (x(rank + 1) - x(rank)) * static_cast<double>(beyond) / 100;
+    case 2: return beyond < 50 || (beyond == 50 && rank % 2 == 0) ? x(rank) : x(rank + 1);
+    case 3: return beyond == 0 ? x(rank) : x(rank + 1);
+    default: return beyond == 0 ? (x(rank) + x(rank + 1)) / 2 : x(rank + 1);
+  }
+}
+
+TEST_F(StatisticsTest, QuantilesOfManyTiesAgreeWithTheTextbookInAnyOrderAsked) {
+  // Groups of every size up to a few hundred, of few distinct values and some missing.
+  std::mt19937 random{11};
+  std::map<std::string, std::vector<double>> sorted;
+  std::string csv = "g,x\n";
+  for (int group = 0; group < 12; ++group) {
+    const std::string name = fmt::format("g{:02}", group);
+    const int size = group == 11 ? 700 : static_cast<int>(random() % 60);
+    const int distinct = 1 + static_cast<int>(random() % 12);
+    sorted[name];
+    for (int i = 0; i < size; ++i) {
+      if (random() % 8 == 0) {
+        csv += name + ",\n";
+        continue;
+      }
+      const double value = static_cast<double>(random() % distinct) * 1.5 - 4;
+      sorted[name].push_back(value);
+      csv += fmt::format("{},{}\n", name, value);
+    }
+  }
+  for (auto& [name, values] : sorted) std::ranges::sort(values);
+  load(csv);
+  group_by("g");
+
+  const std::pair<Statistic, int> percentiles[] = {
+      {p1, 1},   {p5, 5},   {p10, 10},    {p20, 20}, {q1, 25},  {p30, 30}, {p40, 40},
+      {p50, 50}, {p60, 60}, {median, 50}, {p70, 70}, {q3, 75},  {p80, 80}, {p90, 90},
+      {p95, 95}, {p99, 99}, {qrange, 0},  {mode, 0}};
+  // All the statistics of one group are asked in turn, as the columns of a row ask for them.
+  for (int definition = 1; definition <= 5; ++definition) {
+    request.percentile_definition = definition;
+    run();
+    for (std::size_t group = 0; group < index->group_count(); ++group) {
+      const auto key = index->key(group);
+      const std::string name{trimmed(index->values(request.row_classes[0])[key[0]].label)};
+      const std::vector<double>& values = sorted.at(name);
+      auto asked = std::to_array(percentiles);
+      std::ranges::shuffle(asked, random);
+      for (const auto& [which, percent] : asked) {
+        SCOPED_TRACE(fmt::format("{} of {} values, statistic {}, definition {}", name,
+                                 values.size(), static_cast<int>(which), definition));
+        double expected = kMissing;
+        if (which == mode && !values.empty()) {
+          std::map<double, int> counts;
+          for (const double value : values) ++counts[value];
+          expected = std::ranges::max_element(counts, {}, [](const auto& each) {
+                       return each.second;
+                     })->first;
+        } else if (which == qrange && !values.empty()) {
+          expected = textbook_percentile(values, 75, definition) -
+                     textbook_percentile(values, 25, definition);
+        } else if (!values.empty()) {
+          expected = textbook_percentile(values, percent, definition);
+        }
+        const double value = index->statistic(index->add_measure({variable("x"), which}), key);
+        if (is_missing(expected))
+          EXPECT_TRUE(is_missing(value));
+        else
+          EXPECT_NEAR(value, expected, 1e-12);
+      }
     }
   }
 }
