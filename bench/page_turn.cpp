@@ -1,4 +1,5 @@
-// Measures turning a page of a long listing in the REPORT window against printing all of it.
+// Measures turning a page of a long listing in the REPORT window, and jumping far into it and back,
+// against printing all of it.
 #include <fmt/format.h>
 #include <fmt/os.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 500'000;
 constexpr int kTurns = 200;  // forward, and then as many back
+constexpr int kFarPage = 8'000;  // near the end of the listing
 constexpr std::string_view kListing = R"(DATA=ledger NOCENTER LS=80;
   COLUMN entry account amount total; DEFINE total / COMPUTED FORMAT=COMMA16.;
   COMPUTE total; so_far + amount.sum; total = so_far; ENDCOMP;)";
@@ -31,6 +33,7 @@ double milliseconds_since(Clock::time_point start) {
 }
 
 /// Presses the paging keys, and times each until the program has painted and asks for the next.
+/// Then types a jump far on and one back to the first page, and times those.
 struct Reader final : host::Terminal {
   Area area() override { return {1, 1, 24, 80}; }
 
@@ -41,19 +44,38 @@ struct Reader final : host::Terminal {
   }
 
   host::Input read() override {
+    if (!typed.empty()) return type();
+    if (keys > 2 * kTurns) return jump();
     if (keys > 0) turns.push_back(milliseconds_since(pressed));
     pressed = Clock::now();
     ++keys;
-    return {keys <= kTurns       ? host::Key::f8
-            : keys <= 2 * kTurns ? host::Key::f7
-                                 : host::Key::closed};
+    return {keys <= kTurns ? host::Key::f8 : host::Key::f7};
+  }
+
+  host::Input type() {
+    const char next = typed.front();
+    typed.erase(0, 1);
+    if (next == '\n') {
+      pressed = Clock::now();
+      return {host::Key::enter};
+    }
+    return {host::Key::character, std::string(1, next)};
+  }
+
+  host::Input jump() {
+    if (keys++ > 2 * kTurns + 1) jumps.push_back(milliseconds_since(pressed));
+    if (jumps.size() == 2) return {host::Key::closed};
+    typed = fmt::format("page {}\n", jumps.empty() ? kFarPage : 1);
+    return {host::Key::command_line};
   }
 
   int keys = 0;
   int pages_seen = 0;
   std::string first_row;
+  std::string typed;
   Clock::time_point pressed;
   std::vector<double> turns;
+  std::vector<double> jumps;  // far on, and back to the first page
 };
 
 void write_ledger(const std::filesystem::path& file) {
@@ -86,12 +108,15 @@ int main() {
   const Clock::time_point start = Clock::now();
   if (!run("NOWINDOWS")) return 1;
   const double printing = milliseconds_since(start);
-  if (!run("WINDOWS") || reader->pages_seen != 2 * kTurns) {
-    fmt::print(stderr, "Only {} of {} keys turned a page.\n", reader->pages_seen, 2 * kTurns);
+  if (!run("WINDOWS") || reader->pages_seen != 2 * kTurns + 2) {
+    fmt::print(stderr, "{} of {} keys and commands turned a page.\n", reader->pages_seen,
+               2 * kTurns + 2);
     return 1;
   }
 
   const std::vector<double>& turns = reader->turns;
+  const auto [far, back] = std::pair{reader->jumps[0], reader->jumps[1]};
+
   const double mean = std::reduce(turns.begin(), turns.end()) / std::ssize(turns);
   const double slowest = std::ranges::max(turns);
   fmt::print("printing {} rows    {:8.2f} ms\n", kRows, printing);
@@ -99,4 +124,8 @@ int main() {
              printing / mean);
   fmt::print("the slowest of {} turns {:7.2f} ms  1/{:.0f}\n", turns.size(), slowest,
              printing / slowest);
+  fmt::print("to page {}          {:8.2f} ms  {:.2f} of that (at most 1/3)\n", kFarPage, far,
+             far / printing);
+  fmt::print("and back to page 1      {:8.2f} ms  1/{:.0f} (at most 1/60)\n", back,
+             printing / back);
 }

@@ -46,9 +46,10 @@ Status push_break_states(ReportWindowData& data) {
   return Status::ok;
 }
 
-Status pop_break_states(ReportWindowData& data) {
+/// Drops the states of so many nodes, and returns to the state before the one then on top.
+Status pop_break_states(ReportWindowData& data, int count) {
   SavedBreakState*& top = data.saved_break_states;
-  if (top) std::exchange(top, top->next)->release(data.break_lines.pool());
+  for (; top && count > 0; --count) std::exchange(top, top->next)->release(data.break_lines.pool());
   return top ? data.break_lines.restore_state(top) : Status::ok;
 }
 
@@ -100,8 +101,10 @@ Result<bool> pageforward(Window& window) {
   return produce_node(*data.page_list->next, window);
 }
 
-/// Goes one page back without painting it, and answers whether it did.
-Result<bool> pageback(Window& window) {
+/// Goes back without painting, to the page `target` where that is in a node before the current
+/// one, or else one page, and answers whether it did. The target's node is produced from its saved
+/// state: the nodes in between are passed over.
+Result<bool> pageback(Window& window, int target) {
   ReportWindowData& data = data_of<ReportWindowData>(window);
   PageState& state = *data.page_state;
   if (step_back(state)) return true;
@@ -110,11 +113,13 @@ Result<bool> pageback(Window& window) {
     flash_message(window, Msg::on_first_page);
     return false;
   }
-  TRY(pop_break_states(data));
+  int passed = 1;
+  for (; node->previous && node->page_number > target; ++passed) node = node->previous;
+  TRY(pop_break_states(data, passed));
   if (data.compiler) TRY(data.compiler.restore_symbols(node->snapshot));
   gtpginfo(report_block().log, data, node->page_number);
   if (!TRY(produce_node(*node, window))) return false;
-  while (step_on(state)) continue;
+  while (state.page_number < target && step_on(state)) continue;
   return true;
 }
 
@@ -125,7 +130,7 @@ Status turn_to(int target, Window& window) {
   const int start = state.page_number;
   bool moved = true;
   while (moved && state.page_number < target) moved = TRY(pageforward(window));
-  while (moved && state.page_number > target) moved = TRY(pageback(window));
+  while (moved && state.page_number > target) moved = TRY(pageback(window, target));
   if (!state.current_page) return poke_command(window, Command::clear).status;
   if (state.page_number == start && window.boxes) return Status::ok;
 

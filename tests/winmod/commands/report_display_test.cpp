@@ -1,6 +1,7 @@
 // Showing, paging, scrolling and refreshing the report.
 #include <ranges>
 
+#include "hostif/services/supervisor.h"
 #include "hostif/services/titles.h"
 #include "tests/support/replace_service.h"
 #include "tests/winmod/commands/display_fixture.h"
@@ -94,6 +95,23 @@ TEST_F(DisplayTest, RunningTotalsStayRightAcrossJumps) {
   command("page 1000");
   EXPECT_THAT(line(8), ContainsRegex("E100 +100 +5050$"));
   EXPECT_EQ(message(), "This is the last page.");
+}
+
+TEST_F(DisplayTest, AJumpBackProducesOnlyThePageItComesTo) {
+  static int produced = 0;
+  replace_service(xppage, [](Task*) { ++produced; });
+  show(kRunningTotal);
+  command("page 9");
+  for (const int page : {7, 3, 1}) {
+    produced = 0;
+    command(fmt::format("page {}", page));
+    EXPECT_EQ(produced, 1) << page;
+    const int first = 12 * (page - 1) + 1;
+    EXPECT_THAT(line(2), testing::EndsWith(fmt::format(" {}", page)));
+    EXPECT_THAT(line(5), ContainsRegex(fmt::format(" {} +{}$", first, first * (first + 1) / 2)));
+  }
+  press(Key::f8);
+  EXPECT_THAT(line(5), ContainsRegex(" 13 +91$"));
 }
 
 TEST_F(DisplayTest, JumpsCountEveryPanelAsAPage) {
