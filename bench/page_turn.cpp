@@ -22,7 +22,7 @@ using namespace vyx;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 500'000;
-constexpr int kTurns = 200;  // forward, and then as many back
+constexpr int kTurns = 200;      // forward, and then as many back
 constexpr int kFarPage = 8'000;  // near the end of the listing
 constexpr std::string_view kListing = R"(DATA=ledger NOCENTER LS=80;
   COLUMN entry account amount total; DEFINE total / COMPUTED FORMAT=COMMA16.;

@@ -156,11 +156,9 @@ Distribution::Place Distribution::place_by_selection(double weight_below) {
   const double within = std::max(weight_below - static_cast<double>(below), 0.0);
   const double whole = std::floor(within + fuzz);
   const double rest = within - whole;
-  const double beyond = rest <= fuzz                      ? 0
-                        : std::fabs(rest - 0.5) <= fuzz ? 0.5
-                                                          : rest;
-  return {static_cast<double>(below) + whole, beyond,
-          whole > 0 || below == 0 ? value : previous, value};
+  const double beyond = rest <= fuzz ? 0 : std::fabs(rest - 0.5) <= fuzz ? 0.5 : rest;
+  return {static_cast<double>(below) + whole, beyond, whole > 0 || below == 0 ? value : previous,
+          value};
 }
 
 /// Puts the value of this rank, counted from 0, in its place, looking only between the places

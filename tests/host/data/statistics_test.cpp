@@ -167,9 +167,9 @@ TEST_F(StatisticsTest, QuantilesOfManyTiesAgreeWithTheTextbookInAnyOrderAsked) {
   group_by("g");
 
   const std::pair<Statistic, int> percentiles[] = {
-      {p1, 1},   {p5, 5},   {p10, 10},    {p20, 20}, {q1, 25},  {p30, 30}, {p40, 40},
-      {p50, 50}, {p60, 60}, {median, 50}, {p70, 70}, {q3, 75},  {p80, 80}, {p90, 90},
-      {p95, 95}, {p99, 99}, {qrange, 0},  {mode, 0}};
+      {p1, 1},   {p5, 5},   {p10, 10}, {p20, 20},    {q1, 25},    {p30, 30},
+      {p40, 40}, {p50, 50}, {p60, 60}, {median, 50}, {p70, 70},   {q3, 75},
+      {p80, 80}, {p90, 90}, {p95, 95}, {p99, 99},    {qrange, 0}, {mode, 0}};
   // All the statistics of one group are asked in turn, as the columns of a row ask for them.
   for (int definition = 1; definition <= 5; ++definition) {
     request.percentile_definition = definition;
