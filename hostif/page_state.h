@@ -113,6 +113,7 @@ struct PageState {
   Flag16 offset_only;  // only header pieces with a text offset are read back
   Colour colour = Colour::none;
   std::int64_t mark_mask = 0;
+  Flag16 passing;  // `reppage` produces pages that a jump passes without drawing their lines
 
   /// While the windows do not have control, `reppage` prints here. It numbers the pages on from
   /// `page_number`, which it leaves at the last one printed.

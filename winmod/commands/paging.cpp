@@ -32,6 +32,14 @@ bool step_to(PageRecord* record, int step, PageState& state) {
   return true;
 }
 
+/// The page records that a production step makes: one for each sheet.
+int records_of_node(const PageState& state) {
+  int records = 0;
+  for (const PageRecord* record = state.first_page; record; record = record_after(*record))
+    ++records;
+  return std::max(records, 1);
+}
+
 bool step_on(PageState& state) {
   return state.current_page && step_to(record_after(*state.current_page), 1, state);
 }
@@ -76,8 +84,9 @@ Result<bool> produce_node(PageNode& node, Window& window) {
   return state.current_page != nullptr;
 }
 
-/// Goes one page on without painting it, and answers whether it did.
-Result<bool> pageforward(Window& window) {
+/// Goes one page on without painting it, and answers whether it did. A step whose pages all come
+/// before the page `target` passes them without drawing their lines.
+Result<bool> pageforward(Window& window, int target) {
   GlobalReportBlock& block = report_block();
   ReportWindowData& data = data_of<ReportWindowData>(window);
   PageState& state = *data.page_state;
@@ -98,7 +107,10 @@ Result<bool> pageforward(Window& window) {
   TRY(push_break_states(data));
   if (!data.page_list->next) TRY(append_node(data));
   data.page_list->next->page_number = state.page_number + 1;
-  return produce_node(*data.page_list->next, window);
+  state.passing = state.page_number + records_of_node(state) < target;
+  const Result<bool> produced = produce_node(*data.page_list->next, window);
+  state.passing = false;
+  return produced;
 }
 
 /// Goes back without painting, to the page `target` where that is in a node before the current
@@ -129,7 +141,7 @@ Status turn_to(int target, Window& window) {
   PageState& state = *data.page_state;
   const int start = state.page_number;
   bool moved = true;
-  while (moved && state.page_number < target) moved = TRY(pageforward(window));
+  while (moved && state.page_number < target) moved = TRY(pageforward(window, target));
   while (moved && state.page_number > target) moved = TRY(pageback(window, target));
   if (!state.current_page) return poke_command(window, Command::clear).status;
   if (state.page_number == start && window.boxes) return Status::ok;

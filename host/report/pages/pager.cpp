@@ -107,6 +107,13 @@ void Pager::check_page(const Page& page) const {
   }
 }
 
+Status Pager::pass(PageStart& start, Page& page) {
+  lines_wanted_ = false;
+  const Status status = produce(start, page);
+  lines_wanted_ = true;
+  return status;
+}
+
 Status Pager::fill_panel(PageStart& start, Page& page) {
   used_ = levels_shown_ = 0;
   while (!at_end(start) && TRY(place_row(start, page)) == Outcome::placed) finish_row(start, page);
@@ -129,10 +136,13 @@ Result<Pager::Outcome> Pager::place_row(PageStart& start, Page& page) {
   if (!top_done_ && !heads_group) TRY(run_page_block(kPageTop, row_, page));
 
   const bool may_grow = layout_.flows || (at && run_.program.line_count(slot) > 0);
-  if (may_grow || least_height(slot) > room) TRY(run_.program.mark());
+  const bool fits = !may_grow && least_height(slot) <= room;
+  if (!fits) TRY(run_.program.mark());
   TRY(run_.program.run_row(row_, slot, start.rows_done + 1, layout_.line_size));
 
-  const int height = std::max(draw_row() - start.lines_done, 0);
+  // A row that can neither grow nor split is as high as its least height.
+  const int height =
+      fits && !lines_wanted_ ? least_height(slot) : std::max(draw_row() - start.lines_done, 0);
   if (height > room) {
     TRY(run_.program.undo());
     if (used_ > 0) return Outcome::panel_full;
@@ -162,6 +172,10 @@ int Pager::draw_row() {
 void Pager::take_lines(Page& page, int first, int count) {
   if (count == 0) return;
   const bool rule = layout_.ruled && used_ > 0;
+  if (!lines_wanted_) {
+    used_ += rule + count;
+    return;
+  }
   for (std::size_t sheet = 0; sheet < bodies_.size(); ++sheet) {
     if (rule) drawing(sheet, bodies_[sheet]).rule_between_rows();
     bodies_[sheet].append(drawn_[sheet], first, count);
@@ -178,7 +192,7 @@ void Pager::take_lines(Page& page, int first, int count) {
 void Pager::finish_row(PageStart& start, Page& page) {
   const Break* at = row_.at;
   if (at && at->skip && used_ < capacity_ && !closed_) {
-    for (std::size_t sheet = 0; sheet < bodies_.size(); ++sheet) {
+    for (std::size_t sheet = 0; sheet < bodies_.size() && lines_wanted_; ++sheet) {
       drawing(sheet, bodies_[sheet]).blank_line();
     }
     if (panel_ == 0) page.runs.push_back({.line_count = 1, .kind = LineKind::text});
@@ -203,6 +217,7 @@ void Pager::finish_row(PageStart& start, Page& page) {
 }
 
 void Pager::close_panel(Page& page) {
+  if (!lines_wanted_) return;
   for (std::size_t sheet = 0; sheet < bodies_.size(); ++sheet) {
     PageSheet& target = page.sheets[sheet];
     Lines header;
@@ -224,7 +239,7 @@ Status Pager::run_page_block(int slot, const Row& row, Page& page) {
   const std::optional<Break>& block = run_.plan.breaks[slot];
   if (!block) return Status::ok;
   const auto lines = TRY(run_.program.run_page(row, slot, block->name, layout_.line_size));
-  for (std::size_t sheet = 0; sheet < page.sheets.size(); ++sheet) {
+  for (std::size_t sheet = 0; sheet < page.sheets.size() && lines_wanted_; ++sheet) {
     PageSheet& target = page.sheets[sheet];
     Drawing{run_.table, layout_, layout_.sheets[sheet], 0,
             slot == kPageTop ? target.top : target.bottom}

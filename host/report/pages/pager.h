@@ -49,6 +49,10 @@ class Pager {
   /// Produces the page that begins at `start`, and moves `start` to the next.
   Status produce(PageStart& start, Page& page);
 
+  /// The same, as far as the pages after it depend on it: the blocks run, but the lines are drawn
+  /// only of rows whose height depends on them, and none is kept.
+  Status pass(PageStart& start, Page& page);
+
  private:
   enum class Outcome { placed, panel_full };
 
@@ -81,7 +85,8 @@ class Pager {
   int levels_shown_ = 0;
   bool top_done_ = false;
   bool has_ordinary_row_ = false;
-  bool closed_ = false;  // by PAGE
+  bool closed_ = false;       // by PAGE
+  bool lines_wanted_ = true;  // of the page, unless it is passed
 };
 
 }  // namespace vyx::report

@@ -237,7 +237,16 @@ Status produce_page(ReportWindowData& report, bool restart, bool advance) {
 
   Page printed;
   PageStart following = current->start;
-  TRY(pager.produce(following, file ? printed : display().page));
+  if (!file && page_state.passing) {
+    TRY(pager.pass(following, display().page));
+    if (pager.at_end(following)) {  // where a jump ends after all, the page is shown
+      TRY(run->program.restore_variables(current->variables));
+      following = current->start;
+      TRY(pager.produce(following, display().page));
+    }
+  } else {
+    TRY(pager.produce(following, file ? printed : display().page));
+  }
   display().next = {following, TRY(run->program.keep_variables())};
   if (file) {
     TRY(print_page(printed, run->layout, *file, page_state.page_number));

@@ -75,6 +75,26 @@ TEST_P(EveryPageTest, IsShownAsItIsPrintedOnTheWayForwardAndBack) {
   EXPECT_EQ(message(), "This is the first page.");
 }
 
+TEST_P(EveryPageTest, IsShownAsItIsPrintedAfterJumpsOverPagesNotShown) {
+  const auto [size, sample] = GetParam();
+  const auto [rows, columns] = size;
+  const std::string statements =
+      fmt::format("DATA=ledger LS={} PS={} {}", columns, rows - 3, sample.statements);
+  const std::vector<std::string> pages = printed(statements);
+  ASSERT_GT(pages.size(), 2u);
+
+  resize(rows, columns);
+  show(statements);
+  const int last = static_cast<int>(pages.size());
+  for (const int page : {last - 1, 1, last / 2 + 1, last, 2}) {
+    command(fmt::format("page {}", page));
+    ASSERT_EQ(window_text(), pages[page - 1]) << page;
+  }
+  command(fmt::format("page {}", last + 5));
+  EXPECT_EQ(window_text(), pages.back());
+  EXPECT_EQ(message(), "This is the last page.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, EveryPageTest,
                          testing::Combine(testing::Values(std::pair{24, 80}, std::pair{50, 200}),
                                           testing::ValuesIn(kSamples)));
