@@ -25,7 +25,7 @@ void announce_further_columns(Window& window);
 
 /// Has the main module produce a page under the present options: the same again, or with `turning`
 /// that of the current page node. It starts over when the layout has changed. Answers whether there
-/// is a page to be shown.
-Result<bool> produce_page(Window& window, bool turning);
+/// is a page to be shown. With `placed` the columns stand as they were placed for the page before.
+Result<bool> produce_page(Window& window, bool turning, bool placed = false);
 
 }  // namespace vyx::winmod

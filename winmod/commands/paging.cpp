@@ -72,21 +72,22 @@ Status append_node(ReportWindowData& data) {
 }
 
 /// Produces the pages of a node, and answers whether there are any. The first becomes current.
-Result<bool> produce_node(PageNode& node, Window& window) {
+Result<bool> produce_node(PageNode& node, Window& window, bool placed = false) {
   ReportWindowData& data = data_of<ReportWindowData>(window);
   PageState& state = *data.page_state;
   data.page_list = &node;
   data.page_counter = data.current_counter = node.counter;
   trpzflb(state);
-  TRY(produce_page(window, /*turning=*/true));
+  TRY(produce_page(window, /*turning=*/true, placed));
   state.page_number = data.page_list->page_number;  // a new layout has begun a new list
   state.current_page = state.first_page;
   return state.current_page != nullptr;
 }
 
 /// Goes one page on without painting it, and answers whether it did. A step whose pages all come
-/// before the page `target` passes them without drawing their lines.
-Result<bool> pageforward(Window& window, int target) {
+/// before the page `target` passes them without drawing their lines. Once such a step has placed
+/// the columns (`placed`), the later steps of the jump take them as they stand.
+Result<bool> pageforward(Window& window, int target, bool& placed) {
   GlobalReportBlock& block = report_block();
   ReportWindowData& data = data_of<ReportWindowData>(window);
   PageState& state = *data.page_state;
@@ -108,7 +109,8 @@ Result<bool> pageforward(Window& window, int target) {
   if (!data.page_list->next) TRY(append_node(data));
   data.page_list->next->page_number = state.page_number + 1;
   state.passing = state.page_number + records_of_node(state) < target;
-  const Result<bool> produced = produce_node(*data.page_list->next, window);
+  const Result<bool> produced = produce_node(*data.page_list->next, window, placed);
+  placed = state.passing;
   state.passing = false;
   return produced;
 }
@@ -140,8 +142,8 @@ Status turn_to(int target, Window& window) {
   ReportWindowData& data = data_of<ReportWindowData>(window);
   PageState& state = *data.page_state;
   const int start = state.page_number;
-  bool moved = true;
-  while (moved && state.page_number < target) moved = TRY(pageforward(window, target));
+  bool moved = true, placed = false;
+  while (moved && state.page_number < target) moved = TRY(pageforward(window, target, placed));
   while (moved && state.page_number > target) moved = TRY(pageback(window, target));
   if (!state.current_page) return poke_command(window, Command::clear).status;
   if (state.page_number == start && window.boxes) return Status::ok;

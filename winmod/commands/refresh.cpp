@@ -92,7 +92,7 @@ Status renew_row_buffer(ReportWindowData& data) {
 
 }  // namespace
 
-Result<bool> produce_page(Window& window, bool turning) {
+Result<bool> produce_page(Window& window, bool turning, bool placed) {
   GlobalReportBlock& block = report_block();
   ReportWindowData& data = data_of<ReportWindowData>(window);
   if (block.compute_pending) return false;
@@ -103,7 +103,7 @@ Result<bool> produce_page(Window& window, bool turning) {
   const PageShape before = shape_of(data);
   TRY(take_options(data));
   repcboxs(window.boxes);
-  if (!data.deferred) data.column_blocks = repblks(block.log, data);
+  if (!data.deferred && !placed) data.column_blocks = repblks(block.log, data);
   if (!measure_page(data)) return false;
   data.row_width = assign_buffer_offsets(data.column_blocks);
   TRY(check_break_heights(data));
