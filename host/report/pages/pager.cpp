@@ -88,9 +88,10 @@ Status Pager::produce(PageStart& start, Page& page) {
   return Status::ok;
 }
 
-/// Every sheet has the same rows, and they fit the page.
+/// Every sheet has the same rows, and they fit the page. A page that is passed has no lines.
 void Pager::check_page(const Page& page) const {
   if constexpr (!kChecksInvariants) return;
+  if (!lines_wanted_) return;
   const int room = lines_within_titles(layout_.line_size, layout_.page_size, layout_.center);
   int described = 0;
   for (const SummaryLine& run : page.runs) described += run.line_count;

@@ -514,7 +514,9 @@ TEST_F(KeysWindowTest, ListsTheKeysThatStandForACommandOfTheReportWindow) {
 
 TEST_F(KeysWindowTest, DefinitionsThatCannotBeReadLeaveEveryKeyItsUsualCommand) {
   start_with_keys({"F3 = cshrink", "F1 rstore", "F8 = contract"});
-  EXPECT_THAT(take_log(), HasSubstr("Your key definitions could not be read"));
+  // A warning given before the screen starts waits in MESSAGES.
+  EXPECT_THAT(screen(), HasSubstr("MESSAGES"));
+  EXPECT_THAT(screen(), HasSubstr("Your key definitions could not be read"));
   const std::pair<int, const char*> usual[] = {
       {1, "Help"}, {3, "End"}, {8, "Page"}, {13, "Cancel"}};
   for (const auto& [key, command] : usual) EXPECT_EQ(xukeyrd(report_block().keys, key), command);
