@@ -7,6 +7,7 @@
 #include "host/compiler/resolver.h"
 #include "host/compiler/translator.h"
 #include "host/data/data_set.h"
+#include "host/data/named_in_text.h"
 #include "host/kernel/services.h"
 #include "host/kernel/session.h"
 #include "host/parse/token_stream.h"
@@ -19,7 +20,7 @@ namespace {
 class Filter {
  public:
   Status compile(const DataSet* data_set, std::string_view expression) {
-    TRY(enter_variables(data_set));
+    TRY(enter_variables(data_set, expression));
     if (!translate(expression)) return Status::bad_where;
     std::swap(*workspace_.compile_queue, *workspace_.generation_queue);
     resolve(workspace_);
@@ -51,9 +52,12 @@ class Filter {
     VariableValues values;
   };
 
-  Status enter_variables(const DataSet* data_set) {
+  /// The variables that the expression cannot name are left out, and so need not be read.
+  Status enter_variables(const DataSet* data_set, std::string_view expression) {
     const int count = xoinfo(data_set).variables;
+    const NamedInText named{expression};
     for (int number = 1; number <= count; ++number) {
+      if (!named.names(data_set->table->column(number).variable().name())) continue;
       const Variable& described = *TRY(xvname(data_set, number));
       Operand* variable = workspace_.enter(described.name());
       variable->type = static_cast<SymbolType>(described.type());

@@ -76,6 +76,7 @@ std::uint32_t Column::code_of(std::string_view text) {
 }
 
 void Column::describe() {
+  described_ = true;
   const bool numeric = kind_ != Kind::texts;
   variable_.type_code = numeric ? Variable::kNumeric : Variable::kCharacter;
   variable_.justification = static_cast<std::int8_t>(numeric ? Justify::right : Justify::left);

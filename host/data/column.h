@@ -27,6 +27,7 @@ class Column {
 
   /// Completes the descriptor, when all values are there.
   void describe();
+  bool is_described() const { return described_; }
 
   const Variable& variable() const { return variable_; }
   VariableValues values() const { return {numbers_, codes_, texts_.keys()}; }
@@ -42,6 +43,7 @@ class Column {
   Variable variable_;
   Kind kind_ = Kind::only_missing;
   std::size_t misread_ = 0;
+  bool described_ = false;
 
   std::vector<double> numbers_;
   std::vector<std::uint32_t> codes_;

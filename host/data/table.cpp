@@ -29,15 +29,20 @@ std::string_view cut_to_name(std::string_view name) {
 
 }  // namespace
 
-Status Table::load(const std::filesystem::path& path, std::string_view name) {
-  CsvReader reader;
-  TRY(reader.open(path, name));
-  TRY(make_columns(reader));
-  TRY(read_observations(reader));
-  TRY(read_misread_fields(reader));
-  for (Column& column : columns_) column.describe();
+Status Table::load(const std::filesystem::path& path, std::string_view name,
+                   const NamedInText& wanted) {
+  reader_ = std::make_unique<CsvReader>();
+  TRY(reader_->open(path, name));
+  TRY(make_columns(*reader_));
+  std::vector<Column*> chosen;
+  for (Column& column : columns_)
+    if (wanted.names(column.variable().name())) chosen.push_back(&column);
+  observations_ = TRY(read_observations(chosen));
+  TRY(read_columns(chosen));
   return Status::ok;
 }
+
+Table::~Table() = default;
 
 Status Table::make_columns(const CsvReader& reader) {
   for (const std::string_view header : reader.fields()) {
@@ -57,29 +62,56 @@ Status Table::make_columns(const CsvReader& reader) {
   return Status::ok;
 }
 
-Status Table::read_observations(CsvReader& reader) {
-  while (TRY(reader.next())) {
-    const std::string_view* field = reader.fields().data();
-    for (Column& column : columns_) column.add(*field++);
-
-    if (++observations_ > kMostObservations)
-      return reader.fault(Msg::csv_too_many_rows, kMostObservations);
-    if (observations_ == kSample) {
-      const auto expected = static_cast<std::size_t>(kSample * kSpareRoom / reader.progress());
-      for (Column& column : columns_) column.reserve(expected);
-    }
-  }
+Status Table::read(int number) {
+  if (column(number).is_described()) return Status::ok;
+  TRY(late_failure_);
+  std::vector<Column*> rest;
+  for (Column& column : columns_)
+    if (!column.is_described()) rest.push_back(&column);
+  // A file that has changed since it was first read could leave the columns half filled.
+  late_failure_ = Status::malformed_file;
+  TRY(reader_->rewind());
+  if (TRY(read_observations(rest)) != observations_) return reader_->fault(Msg::csv_changed);
+  TRY(read_columns(rest));
+  late_failure_ = Status::ok;
   return Status::ok;
 }
 
-Status Table::read_misread_fields(CsvReader& reader) {
-  const std::size_t needed = std::ranges::max_element(columns_, {}, &Column::misread)->misread();
-  if (needed > 0) TRY(reader.rewind());
+/// Completes the columns whose fields the pass over the file has added.
+Status Table::read_columns(std::span<Column* const> columns) {
+  TRY(read_misread_fields(columns));
+  for (Column* column : columns) column->describe();
+  if (std::ranges::all_of(columns_, &Column::is_described)) reader_.reset();
+  return Status::ok;
+}
+
+Result<std::size_t> Table::read_observations(std::span<Column* const> columns) {
+  std::size_t observations = 0;
+  while (TRY(reader_->next())) {
+    const std::string_view* fields = reader_->fields().data();
+    for (Column* column : columns) column->add(fields[column->variable().number - 1]);
+
+    if (++observations > kMostObservations)
+      return reader_->fault(Msg::csv_too_many_rows, kMostObservations);
+    if (observations == kSample) {
+      const auto expected = static_cast<std::size_t>(kSample * kSpareRoom / reader_->progress());
+      for (Column* column : columns) column->reserve(expected);
+    }
+  }
+  return observations;
+}
+
+Status Table::read_misread_fields(std::span<Column* const> columns) {
+  std::size_t needed = 0;
+  for (const Column* column : columns) needed = std::max(needed, column->misread());
+  if (needed > 0) TRY(reader_->rewind());
   for (Observation observation = 0; observation < needed; ++observation) {
-    if (!TRY(reader.next()) || reader.fields().size() != columns_.size())
-      return reader.fault(Msg::csv_changed);
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-      if (observation < columns_[i].misread()) columns_[i].replace(observation, reader.fields()[i]);
+    if (!TRY(reader_->next()) || reader_->fields().size() != columns_.size())
+      return reader_->fault(Msg::csv_changed);
+    for (Column* column : columns) {
+      if (observation < column->misread())
+        column->replace(observation, reader_->fields()[column->variable().number - 1]);
+    }
   }
   return Status::ok;
 }

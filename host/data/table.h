@@ -3,26 +3,36 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "host/data/column.h"
+#include "host/data/csv/reader.h"
+#include "host/data/named_in_text.h"
 
 namespace vyx::host {
 
-class CsvReader;
-
 class Table {
  public:
-  Status load(const std::filesystem::path& path, std::string_view name);
+  /// Reads the whole file, so that every fault in it is found here, but keeps the values only of
+  /// the columns that `wanted` names. The others are read when one of them is asked for.
+  Status load(const std::filesystem::path& path, std::string_view name, const NamedInText& wanted);
+  ~Table();
 
-  /// Columns are numbered from 1; `find` answers 0 for a name that none has.
+  /// Columns are numbered from 1; `find` answers 0 for a name that none has. A column that is not
+  /// read yet has only its name and number.
   int column_count() const { return static_cast<int>(columns_.size()); }
   const Column& column(int number) const { return columns_[number - 1]; }
   int find(std::string_view name) const;
+
+  /// Reads the values of a column, and with them those of every other column that is not read yet,
+  /// in one pass over the file.
+  Status read(int number);
 
   Status filter(const RowFilter& passes);
   void limit(std::size_t observations) { limit_ = observations; }
@@ -35,9 +45,12 @@ class Table {
 
  private:
   Status make_columns(const CsvReader& reader);
-  Status read_observations(CsvReader& reader);
-  Status read_misread_fields(CsvReader& reader);
+  Status read_columns(std::span<Column* const> columns);
+  Result<std::size_t> read_observations(std::span<Column* const> columns);
+  Status read_misread_fields(std::span<Column* const> columns);
 
+  std::unique_ptr<CsvReader> reader_;  // while some columns are not read
+  Status late_failure_ = Status::ok;   // of the pass that was to read them
   std::deque<Column> columns_;
   std::unordered_map<std::string, int> numbers_by_name_;
   std::size_t observations_ = 0;

@@ -80,7 +80,10 @@ bool store_data_set(Action action) {
   into = {.given = true, .address = &option};
   if (!is_input) return option.where.empty() || refuse(Msg::where_on_output);
 
-  const Result<DataSet*> opened = xoopen(option.request(OpenMode::input));
+  // The variables that the statements do not name need not be read.
+  OpenRequest request = option.request(OpenMode::input);
+  if (const SourceText* source = xtanch()->current().source) request.used_by = source->text;
+  const Result<DataSet*> opened = xoopen(request);
   if (failed(opened)) xprrlog(nullptr, opened.status);
   into.data_set = *opened;
   return !failed(opened);

@@ -31,9 +31,12 @@ struct OpenRequest {
   std::string_view member;
   std::string_view path;  // of a file, in place of library and member
   OpenMode mode = OpenMode::input;
+  std::string_view used_by;  // statements that use an input; empty when they are not known
 };
 
-/// Opens a data set. An input is read whole, so that every fault in it is found here. An output
+/// Opens a data set. An input is read whole, so that every fault in it is found here, though only
+/// the variables that `used_by` names are kept at once; the others are read when they are first
+/// asked for. An output
 /// that would replace an open input, or the user formats of a library, is refused.
 inline constexpr DataSetService<1, Result<DataSet*>(const OpenRequest&)> xoopen;
 

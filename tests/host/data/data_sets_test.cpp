@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "host/data/data_set.h"
+#include "host/data/named_in_text.h"
 #include "tests/host/data/data_fixture.h"
 
 namespace vyx::test {
@@ -95,6 +97,77 @@ TEST_F(DataSetTest, ReadsAPipeAlthoughItCannotSeek) {
   DataSet* data = must(xoopen({.path = "/dev/fd/" + std::to_string(ends[0])}));
   close(ends[0]);
   EXPECT_THAT(texts(data, 1), ElementsAre("1.0", "", "x"));
+}
+
+TEST_F(DataSetTest, KeepsTheVariablesThatTheStatementsNameAndReadsTheOthersWhenAskedFor) {
+  const std::string csv = "Units,note,code,left\n3,x,7,a\n,yy,8,b\n5,zzz,text,c\n";
+  directory.write("in.csv", csv);
+  DataSet* data = must(xoopen({.member = "in", .used_by = "column units; define NOTE / group;"}));
+  const auto read = [&] {
+    std::vector<bool> described;
+    for (int number = 1; number <= 4; ++number)
+      described.push_back(data->table->column(number).is_described());
+    return described;
+  };
+  EXPECT_THAT(read(), ElementsAre(true, true, false, false));
+  EXPECT_EQ(xoinfo(data).observations, 3);
+  EXPECT_EQ(xoinfo(data).variables, 4);
+  EXPECT_EQ(must(xvfind(data, "CODE")), 3);
+
+  // A WHERE expression reads only the variables that it names.
+  must(xowhere(data, "units ne 3"));
+  EXPECT_THAT(read(), ElementsAre(true, true, false, false));
+  EXPECT_EQ(xoinfo(data).observations, 2);
+
+  // The first two codes were taken for numbers until the third proved them texts.
+  EXPECT_THAT(texts(data, 3), ElementsAre("7", "8", "text"));
+  EXPECT_THAT(read(), ElementsAre(true, true, true, true));
+  EXPECT_EQ(find_variable(data, "code")->length, 4);
+  EXPECT_THAT(texts(data, 4), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(xvvalue(data, 1).numbers, ElementsAre(3, IsNan(), 5));
+}
+
+TEST_F(DataSetTest, AColumnReadLateFromAFileThatHasChangedIsRefused) {
+  const std::string csv = "a,b\n1,x\n2,y\n";
+  directory.write("in.csv", csv);
+  DataSet* data = must(xoopen({.member = "in", .used_by = "a"}));
+  std::filesystem::resize_file(directory.path() / "in.csv", csv.size() - 4);
+  EXPECT_THAT(explain(xvname(data, 2).status), HasSubstr("The file changed while it was read."));
+  EXPECT_EQ(xvname(data, 2).status, Status::malformed_file);
+  EXPECT_THAT(xvvalue(data, 2).codes, ElementsAre());
+  EXPECT_TRUE(must(xvname(data, 1))->is_numeric());
+}
+
+TEST_F(DataSetTest, APipeIsReadAgainFromWhatItGaveAtFirst) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "a,b\n1,x\n2,y\n", 12), 12);
+  close(ends[1]);
+  DataSet* data =
+      must(xoopen({.path = "/dev/fd/" + std::to_string(ends[0]), .used_by = "a"}));
+  close(ends[0]);
+  EXPECT_THAT(texts(data, 2), ElementsAre("x", "y"));
+  EXPECT_THAT(xvvalue(data, 1).numbers, ElementsAre(1, 2));
+}
+
+TEST(NamedInTextTest, TellsTheNamesThatATextHasAsWords) {
+  const struct {
+    std::string_view text, name;
+    bool named;
+  } cases[] = {
+      {"", "anything", true},
+      {"column units;", "UNITS", true},
+      {"column units;", "unit", false},
+      {"column units;", "units_2", false},
+      {"x = units_2+1;", "UNITS_2", true},
+      {"x = units_2+1;", "units", false},
+      {"x = 'price'n * 2", "price", true},
+      {"column a;", "my var", true},
+      {"column a;", "été", true},
+      {"column a;", "b", false},
+  };
+  for (const auto& [text, name, named] : cases)
+    EXPECT_EQ(host::NamedInText{text}.names(name), named) << text << " / " << name;
 }
 
 TEST_F(DataSetTest, AFaultNamesFileAndLine) {

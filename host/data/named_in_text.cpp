@@ -1,0 +1,28 @@
+// Splitting a text into the words that could be names.
+#include "host/data/named_in_text.h"
+
+#include <algorithm>
+
+#include "hostif/ascii.h"
+
+namespace vyx::host {
+
+NamedInText::NamedInText(std::string_view text) : all_(text.empty()) {
+  for (std::size_t start = 0; start < text.size();) {
+    const auto end = std::find_if_not(text.begin() + start, text.end(), continues_name);
+    if (end == text.begin() + start) {
+      ++start;
+      continue;
+    }
+    const auto size = static_cast<std::size_t>(end - text.begin()) - start;
+    words_.insert(upper_case(text.substr(start, size)));
+    start += size;
+  }
+}
+
+bool NamedInText::names(std::string_view name) const {
+  if (all_ || name.empty() || !std::ranges::all_of(name, continues_name)) return true;
+  return words_.contains(upper_case(name));
+}
+
+}  // namespace vyx::host
