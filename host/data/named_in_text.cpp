@@ -25,4 +25,15 @@ bool NamedInText::names(std::string_view name) const {
   return words_.contains(upper_case(name));
 }
 
+std::string_view statements_naming_variables(std::string_view statements) {
+  const NamedInText words{statements};
+  const auto has_any = [&](std::initializer_list<std::string_view> listed) {
+    return std::ranges::any_of(listed, [&](std::string_view word) { return words.names(word); });
+  };
+  const bool takes_all = !has_any({"COLUMN", "COLUMNS", "COL", "COLS"}) ||
+                         has_any({"_ALL_", "_NUMERIC_", "_CHARACTER_", "WINDOWS", "WD", "PROMPT"}) ||
+                         statements.find("--") != std::string_view::npos;
+  return takes_all ? std::string_view{} : statements;
+}
+
 }  // namespace vyx::host

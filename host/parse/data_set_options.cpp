@@ -1,4 +1,5 @@
 // DATA= and OUT=: the name of a data set, and the options in brackets after it.
+#include "host/data/named_in_text.h"
 #include "host/parse/statements.h"
 #include "host/parse/token_stream.h"
 #include "hostif/services/data_sets.h"
@@ -82,7 +83,8 @@ bool store_data_set(Action action) {
 
   // The variables that the statements do not name need not be read.
   OpenRequest request = option.request(OpenMode::input);
-  if (const SourceText* source = xtanch()->current().source) request.used_by = source->text;
+  if (const SourceText* source = xtanch()->current().source)
+    request.used_by = statements_naming_variables(source->text);
   const Result<DataSet*> opened = xoopen(request);
   if (failed(opened)) xprrlog(nullptr, opened.status);
   into.data_set = *opened;

@@ -170,6 +170,26 @@ TEST(NamedInTextTest, TellsTheNamesThatATextHasAsWords) {
     EXPECT_EQ(host::NamedInText{text}.names(name), named) << text << " / " << name;
 }
 
+TEST(NamedInTextTest, StatementsThatCouldTakeEveryVariableHaveAllRead) {
+  const struct {
+    std::string_view statements;
+    bool all;
+  } cases[] = {
+      {"report data=a; column x y; define x / group;", false},
+      {"REPORT DATA=a; COLS x;", false},
+      {"report data=a; define x / group;", true},
+      {"report data=a; column x _numeric_;", true},
+      {"report data=a; column _ALL_;", true},
+      {"report data=a; column x--z;", true},
+      {"report data=a windows; column x;", true},
+      {"report data=a wd; column x;", true},
+      {"report data=a prompt; column x;", true},
+      {"report data=a; columns x; compute x; y = -x; endcomp;", false},
+  };
+  for (const auto& [statements, all] : cases)
+    EXPECT_EQ(host::statements_naming_variables(statements).empty(), all) << statements;
+}
+
 TEST_F(DataSetTest, AFaultNamesFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "in.csv:1: The file must begin with a header"},
