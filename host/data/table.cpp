@@ -86,15 +86,23 @@ Status Table::read_columns(std::span<Column* const> columns) {
 }
 
 Result<std::size_t> Table::read_observations(std::span<Column* const> columns) {
+  CsvReader& reader = *reader_;
+  struct Kept {
+    Column* column;
+    std::size_t field;
+  };
+  std::vector<Kept> kept;
+  for (Column* column : columns) kept.push_back({column, column->variable().number - 1u});
+
   std::size_t observations = 0;
-  while (TRY(reader_->next())) {
-    const std::string_view* fields = reader_->fields().data();
-    for (Column* column : columns) column->add(fields[column->variable().number - 1]);
+  while (TRY(reader.next())) {
+    const std::string_view* fields = reader.fields().data();
+    for (const auto& [column, field] : kept) column->add(fields[field]);
 
     if (++observations > kMostObservations)
-      return reader_->fault(Msg::csv_too_many_rows, kMostObservations);
+      return reader.fault(Msg::csv_too_many_rows, kMostObservations);
     if (observations == kSample) {
-      const auto expected = static_cast<std::size_t>(kSample * kSpareRoom / reader_->progress());
+      const auto expected = static_cast<std::size_t>(kSample * kSpareRoom / reader.progress());
       for (Column* column : columns) column->reserve(expected);
     }
   }
