@@ -2,7 +2,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "host/data/formats/built_in.h"
@@ -15,6 +19,55 @@ struct Ornaments {
   bool commas = false;
   std::string_view currency;
 };
+
+/// The magnitude times a power of ten, rounded to a whole count, where the count is plain without
+/// the number's digits: no half lies within the reach of the double, so its digits round as it
+/// does; and the count is exact. Otherwise, nothing.
+std::optional<std::uint64_t> units_of(double magnitude, int places) {
+  static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr double kMostUnits = 1e15;
+  if (places >= std::ssize(kPowers)) return {};
+  const double scaled = magnitude * kPowers[places];
+  if (!(scaled < kMostUnits)) return {};
+  const auto whole = static_cast<std::uint64_t>(scaled);
+  const double part = scaled - static_cast<double>(whole);
+  // The product strays from the exact one, and the numbers the double stands for spread around
+  // it, each by at most a unit in its last place; four such units keep clear of both.
+  if (std::fabs(part - 0.5) <= scaled * 0x1p-50) return {};
+  return whole + (part > 0.5);
+}
+
+/// The first form that `positional` tries, taken straight from the double where that is plain.
+/// The number is shown times a power of ten, so that a percentage is shifted with its digits.
+std::optional<std::string> plain_positional(double value, int width, int decimals,
+                                            Ornaments ornaments = {}, int shift = 0) {
+  decimals = std::clamp(width - 2, 0, decimals);
+  const std::optional<std::uint64_t> units = units_of(std::fabs(value), decimals + shift);
+  if (!units) return {};
+
+  // The digits come after as many zeros as leave a whole one before the point.
+  char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+  const auto count = static_cast<int>(std::to_chars(digits, std::end(digits), *units).ptr - digits);
+  const int zeros = std::max(decimals + 1 - count, 0);
+  const int whole = count + zeros - decimals;
+  const int commas = ornaments.commas ? (whole - 1) / 3 : 0;
+  const bool sign = value < 0 && *units != 0;
+  const int size = sign + static_cast<int>(ornaments.currency.size()) + whole + commas +
+                   (decimals > 0) + decimals;
+  if (size > width) return {};
+
+  std::string text(size, '0');
+  char* next = text.data();
+  if (sign) *next++ = '-';
+  next = std::ranges::copy(ornaments.currency, next).out;
+  for (int place = 0; place < count + zeros; ++place) {
+    if (place == whole) *next++ = '.';
+    if (commas > 0 && place > 0 && place < whole && (whole - place) % 3 == 0) *next++ = ',';
+    *next++ = place < zeros ? '0' : digits[place - zeros];
+  }
+  return text;
+}
 
 /// With as many of the decimals as fit.
 std::string positional(const Decimal& number, int width, int decimals, Ornaments ornaments = {}) {
@@ -77,6 +130,9 @@ std::string squeezed(const Decimal& number, int width, int decimals, Ornaments o
 
 /// The form that shows the most digits; without an exponent where both show as many.
 std::string write_best(double value, int width, int) {
+  constexpr double kMostWhole = 1e15;  // whole numbers below this are their own fewest digits
+  if (value == std::trunc(value) && std::fabs(value) < kMostWhole)
+    if (auto text = plain_positional(value, width, 0)) return *std::move(text);
   const Decimal number{value};
   const int room = width - number.is_negative() - std::max(number.point(), 1) - 1;
   const int decimals = std::clamp(room, 0, number.decimals());
@@ -88,24 +144,33 @@ std::string write_best(double value, int width, int) {
 }
 
 std::string write_fixed(double value, int width, int decimals) {
+  if (auto text = plain_positional(value, width, decimals)) return *std::move(text);
   return squeezed(Decimal{value}, width, decimals);
 }
 
 std::string write_comma(double value, int width, int decimals) {
+  if (auto text = plain_positional(value, width, decimals, {.commas = true}))
+    return *std::move(text);
   return squeezed(Decimal{value}, width, decimals, {.commas = true});
 }
 
 std::string write_dollar(double value, int width, int decimals) {
-  return squeezed(Decimal{value}, width, decimals, {.commas = true, .currency = "$"});
+  constexpr Ornaments kDollars = {.commas = true, .currency = "$"};
+  if (auto text = plain_positional(value, width, decimals, kDollars)) return *std::move(text);
+  return squeezed(Decimal{value}, width, decimals, kDollars);
 }
 
 std::string write_percent(double value, int width, int decimals) {
-  const std::string text = squeezed(Decimal{value}.shifted(2), width - 1, decimals);
+  constexpr int kShift = 2;
+  std::optional<std::string> plain = plain_positional(value, width - 1, decimals, {}, kShift);
+  const std::string text =
+      plain ? *std::move(plain) : squeezed(Decimal{value}.shifted(kShift), width - 1, decimals);
   return text.empty() ? text : text + '%';
 }
 
 std::string write_zero_filled(double value, int width, int decimals) {
-  std::string text = positional(Decimal{value}, width, decimals);
+  std::optional<std::string> plain = plain_positional(value, width, decimals);
+  std::string text = plain ? *std::move(plain) : positional(Decimal{value}, width, decimals);
   if (text.empty()) return write_fixed(value, width, decimals);
   return text.insert(text.starts_with('-'), width - text.size(), '0');
 }

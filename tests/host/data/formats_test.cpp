@@ -75,6 +75,33 @@ TEST_F(FormatTest, WritesNumbers) {
   });
 }
 
+// A half of the last place shown is taken from the digits that identify the number, so 1.005,
+// whose double lies a little below, still rounds up, and a zero is never negative.
+TEST_F(FormatTest, RoundsTheNumberAsItIsWritten) {
+  expect_texts({
+      {"6.2", 0.125, "  0.13"},
+      {"5.2", 1.005, " 1.01"},
+      {"4.1", 0.15, " 0.2"},
+      {"4.2", 9.995, "10.0"},
+      {"3.2", 0.004999, "0.0"},
+      {"Z6.2", -2.675, "-02.68"},
+      {"Z6.2", -0.001, "000.00"},
+      {"COMMA6.2", -0.5, " -0.50"},
+      {"COMMA10.2", 1001.285, "  1,001.29"},
+      {"DOLLAR10.2", -8765.125, "-$8,765.13"},
+      {"DOLLAR12.2", 12345.675, "  $12,345.68"},
+      {"PERCENT7.2", 0.01005, "  1.01%"},
+      {"16.", 999999999999999.5, "1000000000000000"},
+      {"17.", 1e15 + 0.5, " 1000000000000001"},
+      {"18.1", 1e15 + 0.5, "1000000000000000.5"},
+      {"6.2", -0.0, "  0.00"},
+      {"BEST6.", -0.0, "     0"},
+      {"BEST12.", -12345678901, "-12345678901"},
+      {"6.2", -DBL_TRUE_MIN, "  0.00"},
+      {"6.2", DBL_MAX, "18E307"},
+  });
+}
+
 TEST_F(FormatTest, ANumberThatIsTooWideKeepsItsLeadingDigits) {
   expect_texts({
       {"6.2", 1234.567, "1234.6"},
