@@ -2,6 +2,8 @@
 #include "host/data/column.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "host/data/values.h"
 #include "hostif/display_text.h"
@@ -12,11 +14,13 @@ namespace {
 constexpr std::string_view kDateFormat = "YYMMDD";
 constexpr int kDateWidth = 10;
 
-/// A number with a leading zero, like 00501, is a code: as a number it would lose its zeros.
-std::optional<double> parse_quantity(std::string_view field) {
+/// The number in a field, or not a number. A number with a leading zero, like 00501, is a code:
+/// as a number it would lose its zeros.
+double quantity_in(std::string_view field) {
   const std::string_view digits = field.substr(field.starts_with('-') || field.starts_with('+'));
-  if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1])) return {};
-  return parse_number(field);
+  if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1]))
+    return std::numeric_limits<double>::quiet_NaN();
+  return number_in(field);
 }
 
 }  // namespace
@@ -30,7 +34,8 @@ Column::Column(std::string_view name, int number) : name_(name) {
 void Column::add(std::string_view field) {
   if (kind_ == Kind::texts) return codes_.push_back(code_of(field));
   if (kind_ == Kind::numbers)
-    if (const auto number = parse_quantity(field)) return numbers_.push_back(*number);
+    if (const double number = quantity_in(field); !std::isnan(number))
+      return numbers_.push_back(number);
   add_other(field);
 }
 
@@ -42,7 +47,7 @@ void Column::add_other(std::string_view field) {
       return numbers_.push_back(*days);
     }
   }
-  if (kind_ == Kind::only_missing && parse_quantity(field))
+  if (kind_ == Kind::only_missing && !std::isnan(quantity_in(field)))
     kind_ = Kind::numbers;
   else
     turn_to_texts();

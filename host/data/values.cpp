@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "hostif/fields.h"
 
@@ -11,14 +12,15 @@ namespace vyx::host {
 
 namespace chrono = std::chrono;
 
-std::optional<double> parse_any_number(std::string_view text) {
+double any_number_in(std::string_view text) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty() || !(is_digit(text.front()) || text.front() == '.')) return {};
+  if (text.empty() || !(is_digit(text.front()) || text.front() == '.')) return kNone;
 
   double magnitude = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), magnitude);
-  if (error != std::errc{} || end != text.end()) return {};
+  if (error != std::errc{} || end != text.end()) return kNone;
   return negative ? -magnitude : magnitude;
 }
 

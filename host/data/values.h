@@ -1,6 +1,7 @@
 // Numbers and dates as they are written in data.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -10,18 +11,19 @@
 
 namespace vyx::host {
 
-/// As `parse_number`, without its short cut.
-std::optional<double> parse_any_number(std::string_view text);
+/// As `number_in`, without its short cut.
+double any_number_in(std::string_view text);
 
-/// A whole text of the form [sign] digits [. digits] [E [sign] digits], correctly rounded.
-inline std::optional<double> parse_number(std::string_view text) {
+/// The number that a whole text of the form [sign] digits [. digits] [E [sign] digits] holds,
+/// correctly rounded; otherwise not a number, which no such text holds.
+inline double number_in(std::string_view text) {
   // Up to 15 digits are exact in a double, as is their power of ten, so one division rounds right.
   static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const bool negative = text.starts_with('-');
   const std::string_view body = text.substr(negative);
   if (body.empty() || body.size() >= std::size(kPowers) || !is_digit(body.front()))
-    return parse_any_number(text);
+    return any_number_in(text);
 
   std::int64_t digits = 0;
   const char* next = body.data();
@@ -33,10 +35,18 @@ inline std::optional<double> parse_number(std::string_view text) {
   if (next != end && *next == '.') ++next;
   const auto decimals = end - next;
   take_digits();
-  if (next != end) return parse_any_number(text);
+  if (next != end) return any_number_in(text);
 
   const double magnitude = static_cast<double>(digits) / kPowers[decimals];
   return negative ? -magnitude : magnitude;
+}
+
+/// The same, or none. The number is carried as a double up to here, so that its two ways meet
+/// in a register rather than in memory.
+inline std::optional<double> parse_number(std::string_view text) {
+  const double number = number_in(text);
+  if (std::isnan(number)) return {};
+  return number;
 }
 
 struct Date {

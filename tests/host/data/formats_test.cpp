@@ -172,7 +172,7 @@ TEST_F(FormatTest, InformatsReadWhatFormatsWrite) {
     EXPECT_EQ(must(input(text, informat)), value) << informat;
   EXPECT_TRUE(is_missing(must(input(" . ", "8."))));
   EXPECT_EQ(input("2023-02-29", "YYMMDD.").status, Status::not_a_number);
-  for (const char* text : {"", "1 2", "inf", "0x10", "1e", "--1", "1e999"})
+  for (const char* text : {"", "1 2", "inf", "nan", "-nan", "0x10", "1e", "--1", "1e999"})
     EXPECT_EQ(xfxin(text).status, Status::not_a_number) << text;
   EXPECT_TRUE(failed(xfrname("ROMAN", FormatKind::informat)));
 }
