@@ -38,10 +38,11 @@ std::optional<std::uint64_t> units_of(double magnitude, int places) {
   return whole + (part > 0.5);
 }
 
-/// The first form that `positional` tries, taken straight from the double where that is plain.
-/// The number is shown times a power of ten, so that a percentage is shifted with its digits.
-std::optional<std::string> plain_positional(double value, int width, int decimals,
-                                            Ornaments ornaments = {}, int shift = 0) {
+/// The first form that `positional` tries, taken straight from the double where that is plain;
+/// otherwise, or where it is too wide, an empty text. The number is shown times a power of ten,
+/// so that a percentage is shifted with its digits.
+std::string plain_positional(double value, int width, int decimals, Ornaments ornaments = {},
+                             int shift = 0) {
   decimals = std::clamp(width - 2, 0, decimals);
   const std::optional<std::uint64_t> units = units_of(std::fabs(value), decimals + shift);
   if (!units) return {};
@@ -61,11 +62,17 @@ std::optional<std::string> plain_positional(double value, int width, int decimal
   char* next = text.data();
   if (sign) *next++ = '-';
   next = std::ranges::copy(ornaments.currency, next).out;
-  for (int place = 0; place < count + zeros; ++place) {
-    if (place == whole) *next++ = '.';
-    if (commas > 0 && place > 0 && place < whole && (whole - place) % 3 == 0) *next++ = ',';
-    *next++ = place < zeros ? '0' : digits[place - zeros];
+  char* digit = digits;
+  if (zeros > 0) {
+    ++next;  // the whole zero, and those that follow the point are already in place
+  } else {
+    for (int place = 0; place < whole; ++place) {
+      if (place > 0 && commas > 0 && (whole - place) % 3 == 0) *next++ = ',';
+      *next++ = *digit++;
+    }
   }
+  if (decimals > 0) *next++ = '.';
+  std::copy(digit, digits + count, next + std::max(zeros - 1, 0));
   return text;
 }
 
@@ -132,7 +139,7 @@ std::string squeezed(const Decimal& number, int width, int decimals, Ornaments o
 std::string write_best(double value, int width, int) {
   constexpr double kMostWhole = 1e15;  // whole numbers below this are their own fewest digits
   if (value == std::trunc(value) && std::fabs(value) < kMostWhole)
-    if (auto text = plain_positional(value, width, 0)) return *std::move(text);
+    if (std::string text = plain_positional(value, width, 0); !text.empty()) return text;
   const Decimal number{value};
   const int room = width - number.is_negative() - std::max(number.point(), 1) - 1;
   const int decimals = std::clamp(room, 0, number.decimals());
@@ -144,33 +151,34 @@ std::string write_best(double value, int width, int) {
 }
 
 std::string write_fixed(double value, int width, int decimals) {
-  if (auto text = plain_positional(value, width, decimals)) return *std::move(text);
+  if (std::string text = plain_positional(value, width, decimals); !text.empty()) return text;
   return squeezed(Decimal{value}, width, decimals);
 }
 
 std::string write_comma(double value, int width, int decimals) {
-  if (auto text = plain_positional(value, width, decimals, {.commas = true}))
-    return *std::move(text);
+  if (std::string text = plain_positional(value, width, decimals, {.commas = true});
+      !text.empty())
+    return text;
   return squeezed(Decimal{value}, width, decimals, {.commas = true});
 }
 
 std::string write_dollar(double value, int width, int decimals) {
   constexpr Ornaments kDollars = {.commas = true, .currency = "$"};
-  if (auto text = plain_positional(value, width, decimals, kDollars)) return *std::move(text);
+  if (std::string text = plain_positional(value, width, decimals, kDollars); !text.empty())
+    return text;
   return squeezed(Decimal{value}, width, decimals, kDollars);
 }
 
 std::string write_percent(double value, int width, int decimals) {
   constexpr int kShift = 2;
-  std::optional<std::string> plain = plain_positional(value, width - 1, decimals, {}, kShift);
-  const std::string text =
-      plain ? *std::move(plain) : squeezed(Decimal{value}.shifted(kShift), width - 1, decimals);
+  std::string text = plain_positional(value, width - 1, decimals, {}, kShift);
+  if (text.empty()) text = squeezed(Decimal{value}.shifted(kShift), width - 1, decimals);
   return text.empty() ? text : text + '%';
 }
 
 std::string write_zero_filled(double value, int width, int decimals) {
-  std::optional<std::string> plain = plain_positional(value, width, decimals);
-  std::string text = plain ? *std::move(plain) : positional(Decimal{value}, width, decimals);
+  std::string text = plain_positional(value, width, decimals);
+  if (text.empty()) text = positional(Decimal{value}, width, decimals);
   if (text.empty()) return write_fixed(value, width, decimals);
   return text.insert(text.starts_with('-'), width - text.size(), '0');
 }
