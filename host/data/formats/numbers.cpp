@@ -20,9 +20,9 @@ struct Ornaments {
   std::string_view currency;
 };
 
-/// The magnitude times a power of ten, rounded to a whole count, where the count is plain without
-/// the number's digits: no half lies within the reach of the double, so its digits round as it
-/// does; and the count is exact. Otherwise, nothing.
+/// The magnitude times a power of ten, rounded to a whole count, where that needs none of the
+/// number's digits: the count is exact, and no half lies within the reach of the double, so the
+/// digits that identify the number round to the same count. Otherwise, nothing.
 std::optional<std::uint64_t> units_of(double magnitude, int places) {
   static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
