@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "hostif/codes.h"
+
 namespace vyx {
 
 /// Codes from 1000 up are the host's: its own command words, and in REPORT LAYOUT its events.
@@ -17,10 +19,10 @@ enum class Command : std::int32_t {
   move = 11,
   print = 13,
   roptions = 16,
-  add_below = 18,  // these four, and `add_within_stack`, have the values of their Placement
-  add_above = 19,
-  add_left = 20,
-  add_right = 21,
+  add_below = static_cast<std::int32_t>(Placement::below),  // the adding commands carry
+  add_above = static_cast<std::int32_t>(Placement::above),  // their Placement as their code
+  add_left = static_cast<std::int32_t>(Placement::left),
+  add_right = static_cast<std::int32_t>(Placement::right),
   delete_ = 22,
   grow = 23,
   shrink = 24,
@@ -30,7 +32,7 @@ enum class Command : std::int32_t {
   redraw = 33,
   store = 34,
   load = 35,
-  add_within_stack = 37,
+  add_within_stack = static_cast<std::int32_t>(Placement::within_stack),
   execute = 38,
   messages = 39,
   rbreak = 40,
@@ -52,7 +54,7 @@ enum class Command : std::int32_t {
   defer = 56,
   double_click = 57,
   layout = 58,
-  add = 59,
+  add = static_cast<std::int32_t>(Placement::after),
   explore = 60,
   open = 61,
   go_back = 64,
@@ -83,6 +85,15 @@ enum class Command : std::int32_t {
   fill = prompt,
   back = scroll_up,
 };
+
+/// The adding command that puts a column at a placement, and back.
+constexpr Command command_of(Placement placement) { return static_cast<Command>(placement); }
+constexpr Placement placement_of(Command adding) { return static_cast<Placement>(adding); }
+
+static_assert(Command::add_below == Command{18} && Command::add_above == Command{19} &&
+              Command::add_left == Command{20} && Command::add_right == Command{21} &&
+              Command::add_within_stack == Command{37} && Command::add == Command{59});
+static_assert(command_of(Placement::unset) == Command::none);
 
 constexpr bool is_scroll(Command code) {
   return code >= Command::scroll_right && code <= Command::scroll_to_bottom;

@@ -48,6 +48,10 @@ struct FormChars {
   std::int32_t length = 0;
 };
 
+/// The greys in which REPORT LAYOUT draws its boxes, each a colour of the block.
+enum class Shade : std::int32_t { black, dark_grey, middle_grey, highlight, white };
+inline constexpr int kLayoutShades = static_cast<int>(Shade::white) + 1;
+
 struct LayoutColour {
   void* handle = nullptr;
   std::uint16_t red = 0, green = 0, blue = 0;
@@ -145,7 +149,7 @@ struct GlobalReportBlock {
   Window* open_windows = nullptr;
   Pool* environment_pool = nullptr;
   void* spare_15 = nullptr;
-  LayoutColour layout_colours[5];
+  LayoutColour layout_colours[kLayoutShades];
   std::int64_t mark_mask = 0;
   Flag16 display_context;
   HostWindow* frame = nullptr;

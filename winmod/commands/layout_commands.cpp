@@ -3,6 +3,7 @@
 #include "hostif/services/boxes.h"
 #include "hostif/services/command_line.h"
 #include "winmod/commands/report_run.h"
+#include "winmod/env/event_loop.h"
 #include "winmod/env/help.h"
 #include "winmod/env/layout/layout.h"
 #include "winmod/env/messages.h"
@@ -21,7 +22,7 @@ bool word_is(std::string_view expected, std::size_t index = 0) {
 }
 
 bool is_double_click(Command code) {
-  const auto event = static_cast<Event>(code);
+  const Event event = event_of(code);
   return event == Event::double_click || event == Event::second_double_click;
 }
 

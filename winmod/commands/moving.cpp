@@ -125,7 +125,7 @@ NextWindow finish_move(Window& window, Command code, HandlerContext context) {
     repmsgb(&window);
     return &window;
   }
-  auto placement = static_cast<Placement>(code);
+  auto placement = placement_of(code);
   bool has_moved = false;
   for (const MoveNode* node = first; node; node = node->next) {
     if (!TRY(move_column(window, node->column, target, placement))) break;

@@ -66,7 +66,7 @@ Result<Definition> make_column(const Window& window, std::string_view name) {
   const Definition anchor = repwgdf(&shown);
   if (!anchor) return Definition{};
   return report.columns.add_new(name, usage, spacing,
-                                named(Attr::placement, static_cast<Placement>(shown.code)),
+                                named(Attr::placement, placement_of(shown.code)),
                                 named(Attr::index, anchor));
 }
 

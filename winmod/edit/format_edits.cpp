@@ -49,18 +49,39 @@ std::pair<Label, Label> pick_of(WindowId list, int position, const Window& defin
 
 // FORMATS.
 
-/// The formats in the order of the radio buttons; the first is given by width and decimals alone.
-constexpr std::array<std::string_view, 17> formats = {
-    "",      "BEST", "COMMA", "DOLLAR",   "E",      "FRACT", "ROMAN", "SSN",   "WORDF",
-    "WORDS", "Z",    "DATE",  "DATETIME", "DDMMYY", "HHMM",  "HOUR",  "MMDDYY"};
+/// A radio button of FORMATS: its format, and the value that the example shows in it.
+struct FormatChoice {
+  std::string_view name;
+  double example = 12345.6789;
+};
 
-/// What each format shows in the example: a fraction, a year, a few words, a date.
-double example_value(int position) {
-  if (position == 6) return 0.6667;
-  if (position == 7) return 1990;
-  if (position == 9 || position == 10) return 10.9;
-  if (position == 11) return 123.45;
-  return position >= 12 ? 11050 : 12345.6789;
+constexpr double kFraction = 0.6667;
+constexpr double kYear = 1990;
+constexpr double kFewWords = 10.9;
+constexpr double kDate = 11050;
+
+/// The formats in the order of the radio buttons; the first is given by width and decimals alone.
+constexpr FormatChoice kFormats[] = {{""},
+                                     {"BEST"},
+                                     {"COMMA"},
+                                     {"DOLLAR"},
+                                     {"E"},
+                                     {"FRACT", kFraction},
+                                     {"ROMAN", kYear},
+                                     {"SSN"},
+                                     {"WORDF", kFewWords},
+                                     {"WORDS", kFewWords},
+                                     {"Z", 123.45},
+                                     {"DATE", kDate},
+                                     {"DATETIME", kDate},
+                                     {"DDMMYY", kDate},
+                                     {"HHMM", kDate},
+                                     {"HOUR", kDate},
+                                     {"MMDDYY", kDate}};
+
+/// The radio button at a position counted from 1, or null.
+const FormatChoice* format_at(int position) {
+  return position >= 1 && position <= std::ssize(kFormats) ? &kFormats[position - 1] : nullptr;
 }
 
 constexpr int kLargestWidth = 32;
@@ -86,11 +107,10 @@ std::optional<FormatSize> read_size(const Window& window) {
 Status show_example(const Window& window, std::string_view name, FormatSize size) {
   Field& example = entry(window, Label::example);
   example.fill(' ');
-  const int position = choice_number(window);
+  const FormatChoice* choice = format_at(choice_number(window));
   const Result<FormatInfo> format = xfrname(name, FormatKind::format);
-  if (position == 0 || failed(format)) return Status::ok;
-  example.set_text(
-      xpfs(example_value(position), size.width, format.value.reference + size.decimals));
+  if (!choice || failed(format)) return Status::ok;
+  example.set_text(xpfs(choice->example, size.width, format.value.reference + size.decimals));
   return Status::ok;
 }
 
@@ -169,9 +189,8 @@ NextWindow edtfmt(Window& window, HandlerContext) {
   const std::optional<FormatSize> size = read_size(window);
   if (!size) return with_code(&window, Command::none);
 
-  const int position = choice_number(window);
-  const std::string_view name =
-      position >= 1 && position <= std::ssize(formats) ? formats[position - 1] : "";
+  const FormatChoice* choice = format_at(choice_number(window));
+  const std::string_view name = choice ? choice->name : "";
   switch (window.code) {
     case Command::show_example:
       TRY(show_example(window, name, *size));

@@ -162,7 +162,7 @@ std::vector<std::vector<LineElement*>> rows_inside(const LayoutView& view,
 }
 
 Result<bool> is_empty(BreakLine line) {
-  for (int option = 0; option < 6; ++option) {
+  for (int option = 0; option < kLineOptions; ++option) {
     if (TRY(line.get_option(static_cast<LineOption>(option)))) return false;
   }
   return !TRY(line.summarize()) && !TRY(line.has_compute());

@@ -4,24 +4,25 @@
 #include <vector>
 
 #include "hostif/services/boxes.h"
+#include "winmod/env/event_loop.h"
 #include "winmod/env/layout/layout.h"
 
 namespace vyx::winmod {
 namespace {
 
-constexpr Command kPointerReleased = static_cast<Command>(Event::pointer_released);
+constexpr Command kPointerReleased = command_of(Event::pointer_released);
 constexpr int kEdgeReach = 10;  // a drag that starts so near an edge of a box stretches it
 constexpr Status kMoveCancelled{static_cast<std::int32_t>(0x7808)};
 
 bool is_press(Command code) {
   using enum Event;
-  const auto event = static_cast<Event>(code);
+  const Event event = event_of(code);
   return event == press || event == second_press || event == third_press;
 }
 
 bool is_drag(Command code) {
   using enum Event;
-  const auto event = static_cast<Event>(code);
+  const Event event = event_of(code);
   return event == drag || event == second_drag || event == third_drag;
 }
 

@@ -75,11 +75,11 @@ Status add_to_report(Window& list) {
   Definition& last_added = data_of<Definition>(list);
 
   const bool is_empty = !data.columns || TRY(data.columns.num_items()) == 0;
-  ColumnAdder adder{data, is_empty ? Placement::right : static_cast<Placement>(report.code),
+  ColumnAdder adder{data, is_empty ? Placement::right : placement_of(report.code),
                     last_added ? last_added : repwgdf(&report)};
   return take_lines_for_prompter(list, [&](const Field& line) -> Result<void*> {
     last_added = TRY(add_column(adder, list, line));
-    report.code = static_cast<Command>(adder.placement());
+    report.code = command_of(adder.placement());
     return last_added.raw();
   });
 }

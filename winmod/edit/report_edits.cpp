@@ -147,7 +147,7 @@ NextWindow edtrept(Window& window, HandlerContext context) {
   const GlobalReportBlock& block = report_block();
   if (window.code == Command::cursor) {
     if (block.pending_moves) {
-      window.code = static_cast<Command>(block.pending_move);
+      window.code = command_of(block.pending_move);
     } else if (block.pending_span) {
       window.code = Command::add_above;
     }

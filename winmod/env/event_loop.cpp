@@ -57,7 +57,7 @@ Command code_of_event(const Window& window, Event event, bool has_waited) {
     return code_of_word(window);
   }
   if (event == Event::control) return code_of_control(window);
-  if (window.id == WindowId::layout) return static_cast<Command>(event);
+  if (window.id == WindowId::layout) return command_of(event);
   if (event == Event::double_click || event == Event::second_double_click) {
     return Command::double_click;
   }

@@ -40,6 +40,31 @@ TEST_F(AttributeTest, FormatsShowsAnExampleAndWritesTheChosenFormat) {
   EXPECT_THAT(window_text(), ContainsRegex("East +Bolts +12.00\n"));
 }
 
+TEST_F(AttributeTest, EachFormatShowsAValueThatSuitsIt) {
+  struct Sample {
+    const char* button;
+    const char* width;
+    const char* decimals;
+    const char* example;
+  };
+  // A fraction, a small number with zeros before it, a date (days from 1 January 1970), an amount.
+  const Sample kSamples[] = {{"FRACT", "10", "0", "2/3"},
+                             {"Z", "10", "2", "0000123.45"},
+                             {"DDMMYY", "10", "0", "03/04/2000"},
+                             {"DOLLAR", "10", "2", R"(\$12,345\.68)"}};
+  show(kUnits);
+  define("Units");
+  fill("Format", "?");
+  press(Key::enter);
+  ASSERT_EQ(title(), "FORMATS");
+  for (const auto& [button, width, decimals, example] : kSamples) {
+    fill("Width", width);
+    fill("Decimal places", decimals);
+    click(button);
+    EXPECT_THAT(window_text(), ContainsRegex(std::string("Example +") + example + "\n")) << button;
+  }
+}
+
 TEST_F(AttributeTest, FormatsRefusesASizeOutOfRange) {
   show(kUnits);
   define("Units");

@@ -13,8 +13,6 @@ constexpr int kLongestBadge = 200;
 /// Stands for the end of a text that its box has no room for.
 constexpr std::string_view kMore = "…";
 
-enum class Shade { black, dark_grey, middle_grey, highlight, white };
-
 const LayoutColour* colour(Shade shade) {
   return &report_block().layout_colours[static_cast<int>(shade)];
 }

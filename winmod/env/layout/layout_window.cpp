@@ -12,18 +12,19 @@ constexpr int kColumnGap = 4;
 constexpr int kBoxWidthInCharacters = 10;
 constexpr int kDialogRows = 13;  // the area, its bars and the buttons
 
-// Black, dark grey, middle grey, highlight and white.
-constexpr std::uint16_t kGreys[5] = {0, 0x5DFF, 0xAAAA, 0xDFFF, 0xFFFF};
-constexpr int kHighlight = 3;
+/// The level of each shade, in the order of `Shade`.
+constexpr std::uint16_t kGreys[kLayoutShades] = {0, 0x5DFF, 0xAAAA, 0xDFFF, 0xFFFF};
 constexpr int kFewestShades = 16;  // a display of no more colours lights its bevels in white
 
 void make_colours() {
   LayoutColour* colours = report_block().layout_colours;
-  if (colours[4].red != 0) return;
-  for (int i = 0; i < 5; ++i) {
+  constexpr int kWhite = static_cast<int>(Shade::white);
+  if (colours[kWhite].red != 0) return;  // made already
+  for (int i = 0; i < kLayoutShades; ++i) {
     LayoutColour& colour = colours[i];
-    const bool plain = i == kHighlight && xugtcbp().depth <= kFewestShades;
-    colour.red = colour.green = colour.blue = plain ? kGreys[4] : kGreys[i];
+    const bool plain =
+        static_cast<Shade>(i) == Shade::highlight && xugtcbp().depth <= kFewestShades;
+    colour.red = colour.green = colour.blue = plain ? kGreys[kWhite] : kGreys[i];
     wuglclr(colour);
   }
 }
