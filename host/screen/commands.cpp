@@ -18,25 +18,12 @@ namespace {
 constexpr std::string_view kReportWords[] = {
 #define COMMAND(word, code) word,
 #include "hostif/commands.def"
-#undef COMMAND
 };
 
 constexpr std::pair<std::string_view, Command> kHostWords[] = {
-    {"HELP", Command::help},
-    {"END", Command::end},
-    {"CANCEL", Command::cancel},
-    {"EXIT", Command::exit},
-    {"RIGHT", Command::scroll_right},
-    {"LEFT", Command::scroll_left},
-    {"FORWARD", Command::scroll_down},
-    {"BACKWARD", Command::scroll_up},
-    {"BACK", Command::back},
-    {"TOP", Command::scroll_to_top},
-    {"BOTTOM", Command::scroll_to_bottom},
-    {"PRINTALL", Command::print_window},
-    {"ENDPRINT", Command::end_print},
-    {"FILE", Command::print_file},
-    {"FORM", Command::print_form}};
+#define HOST_WORD(word, code) {word, Command::code},
+#include "hostif/commands.def"
+};
 
 int position_of(HostWindow* window, std::string_view given) {
   const std::string word = upper_case(trimmed(given));

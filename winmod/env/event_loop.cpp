@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "hostif/ascii.h"
 #include "hostif/services/windows.h"
 #include "winmod/env/cursor.h"
 #include "winmod/env/manager.h"
@@ -14,8 +15,41 @@ namespace {
 constexpr Command repcod1[] = {
 #define COMMAND(word, code) Command::code,
 #include "hostif/commands.def"
-#undef COMMAND
 };
+
+/// How a window's own word is compared with the word typed; case counts in each.
+enum class WordMatch {
+  prefix,       // the typed word starts with the text
+  either_case,  // the text, or the text in small letters
+  exact,        // the text alone
+};
+
+struct WindowWord {
+  std::string_view text;
+  WordMatch match;
+  Command code;
+};
+
+constexpr WindowWord kWindowWords[] = {
+#define WINDOW_WORD(text, match, code) {text, WordMatch::match, Command::code},
+#include "hostif/commands.def"
+};
+
+bool matches(std::string_view typed, const WindowWord& word) {
+  const auto is_small = [](char small, char given) { return small == to_lower(given); };
+  switch (word.match) {
+    case WordMatch::prefix: return typed.starts_with(word.text);
+    case WordMatch::either_case:
+      return typed == word.text || std::ranges::equal(typed, word.text, is_small);
+    case WordMatch::exact: return typed == word.text;
+  }
+  return false;
+}
+
+bool has(const Window& window, WindowEvents flag) {
+  const WindowRow* row = window_row(window.id);
+  return row && (row->events & flag) != 0;
+}
 
 bool is_quit(Command code) {
   return code == Command::quit || code == Command::closed || code == Command::exit;
@@ -23,50 +57,45 @@ bool is_quit(Command code) {
 
 bool is_enter(Event event) { return event == Event::enter || event == Event::enter_after_typing; }
 
-/// The words that only the REPORT window knows.
-Command report_word(std::string_view word) {
-  if (word.starts_with("CONTRACT")) return Command::contract;
-  if (word.starts_with("EXPAND")) return Command::expand;
-  if (word.starts_with("PROMP")) return Command::prompt;
-  if (word == "SAVE" || word == "save") return Command::save;
-  if (word == "QUIT" || word == "quit") return Command::quit;
-  if (word == "GOBACK" || word == "goback") return Command::go_back;
-  return word == "XDOUBLE" ? Command::double_click : Command::unknown;
+Command window_word(std::string_view typed) {
+  const auto word = std::ranges::find_if(
+      kWindowWords, [&](const WindowWord& each) { return matches(typed, each); });
+  return word == std::end(kWindowWords) ? Command::unknown : word->code;
 }
 
 Command code_of_word(const Window& window) {
   const CommandText& command = xncgtok();
   const Command code = command_at(command.position >= 0 ? command.position
                                                         : xuinlst(window.host, command.word.text));
-  const bool is_reports = code == Command::unknown && window.id == WindowId::report;
-  return is_reports ? report_word(command.word.text) : code;
+  const bool is_windows = code == Command::unknown && has(window, kHearsWindowWords);
+  return is_windows ? window_word(command.word.text) : code;
 }
 
-/// LOAD REPORT also hears of its list boxes, which have no code.
+/// A window that hears its lists (LOAD REPORT) is told of its list boxes, which have no code.
 Command code_of_control(const Window& window) {
   if (window.buttons.empty()) return Command::none;
   const auto button =
       std::ranges::find(window.buttons, window.host->last_control, &Button::control);
   const Command code = button == window.buttons.end() ? Command::none : button->code;
-  return code == Command::none && window.id == WindowId::load_report ? Command::control : code;
+  return code == Command::none && has(window, kHearsLists) ? Command::control : code;
 }
 
 Command code_of_event(const Window& window, Event event, bool has_waited) {
-  const bool selects_word = window.id == WindowId::rkeys || !window.host->current_pane;
+  const bool selects_word = has(window, kSelectsWords) || !window.host->current_pane;
   if (event == Event::command || (event == Event::select && selects_word)) {
     return code_of_word(window);
   }
   if (event == Event::control) return code_of_control(window);
-  if (window.id == WindowId::layout) return command_of(event);
+  if (has(window, kEventsAsCodes)) return command_of(event);
   if (event == Event::double_click || event == Event::second_double_click) {
     return Command::double_click;
   }
-  const bool is_handled = !has_waited || window.id == WindowId::load_report;
+  const bool is_handled = !has_waited || has(window, kHandlesEnter);
   return (is_enter(event) || event == Event::select) && !is_handled ? Command::cursor : window.code;
 }
 
 void move_and_mark(Window& window, Event event) {
-  if (window.id == WindowId::layout || event == Event::closed) return;
+  if (has(window, kEventsAsCodes) || event == Event::closed) return;
   const bool moves =
       is_enter(event) || event == Event::next_field || event == Event::previous_field;
   if (moves && !is_compute_editor(window.id)) repwloc(window, event);

@@ -12,7 +12,7 @@ bool repevnt(Window* first);
 /// The code of a word by its position in the command list; `unknown` for one that is not there.
 Command command_at(int position);
 
-/// A window whose events are its codes (REPORT LAYOUT) is handed them through these:
+/// A window whose row says `kEventsAsCodes` (REPORT LAYOUT) is handed its events as its codes:
 /// Enter is no command, the closed terminal quits, and the pointer's events are codes of their
 /// own, which no command word gives.
 constexpr Command command_of(Event event) { return static_cast<Command>(event); }

@@ -97,6 +97,15 @@ struct ColourSlots {
   Colour text = kHostColour;
 };
 
+/// Where the event loop takes a window's events unlike most windows'.
+enum WindowEvents : std::uint8_t {
+  kHearsWindowWords = 1,  // the window's own words, when no command list knows the word typed
+  kSelectsWords = 2,      // a select on a line takes the word there as a command
+  kHearsLists = 4,        // a control without a code of its own is `Command::control`
+  kHandlesEnter = 8,      // an Enter or a select that has waited goes to the handlers as it is
+  kEventsAsCodes = 16,    // the events are the codes, and the cursor is neither moved nor marked
+};
+
 struct WindowRow {
   WindowId id;
   Msg title;
@@ -104,6 +113,7 @@ struct WindowRow {
   int rows;
   int columns;
   ColourGroup group;
+  std::uint8_t events = 0;  // `WindowEvents`
   ColourSlots colours = {};
 };
 

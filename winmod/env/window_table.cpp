@@ -179,11 +179,12 @@ using namespace panetbl;
 using Id = WindowId;
 using Group = ColourGroup;
 
-// The id, the title, the panes, the rows and columns inside the border, and the colour group.
+// The id, the title, the panes, the rows and columns inside the border, the colour group, and
+// where the window takes its events unlike most.
 constexpr std::array<WindowRow, kWindowRows> windtbl{{
-  {Id::report,               Msg::label_window_report,       kReport,           2,  80, Group::report},
+  {Id::report,               Msg::label_window_report,       kReport,           2,  80, Group::report, kHearsWindowWords},
   {Id::introduction,         Msg::label_window_report,       kReport,           2,  80, Group::report},
-  {Id::rkeys,                Msg::label_window_rkeys,        kKeys,             3,  80, Group::rkeys},
+  {Id::rkeys,                Msg::label_window_rkeys,        kKeys,             3,  80, Group::rkeys, kSelectsWords},
   {Id::messages,             Msg::title_messages,            kMessages,         13, 80, Group::messages},
   {Id::definition,           Msg::title_definition,          kDefinition,       17, 80, Group::definition},
   {Id::colours,              Msg::title_colours,             kColours,          13, 25, Group::pick_statistic},
@@ -201,12 +202,12 @@ constexpr std::array<WindowRow, kWindowRows> windtbl{{
   {Id::break_after,          Msg::title_break,               kBreak,            17, 60, Group::break_},
   {Id::break_before,         Msg::title_break,               kBreak,            17, 60, Group::break_},
   {Id::save_definition,      Msg::title_save_definition,     kSave,             8,  60, Group::save_definition},
-  {Id::load_report,          Msg::title_load_report,         kLoad,             18, 80, Group::load_report},
+  {Id::load_report,          Msg::title_load_report,         kLoad,             18, 80, Group::load_report, kHearsLists | kHandlesEnter},
   {Id::roptions,             Msg::title_roptions,            kOptions,          17, 74, Group::roptions},
   {Id::profile,              Msg::label_window_profile,      kProfile,          14, 74, Group::profile},
   {Id::colour_groups,        Msg::title_colours,             kGroups,           19, 30, Group::profile},
   {Id::colour_lists,         Msg::title_colours,             kColourLists,      18, 73, Group::profile},
-  {Id::layout,               Msg::title_layout,              kLayout,           15, 74, Group::definition},
+  {Id::layout,               Msg::title_layout,              kLayout,           15, 74, Group::definition, kEventsAsCodes},
   {Id::properties,           Msg::title_properties,          kProperties,       12, 30, Group::break_},
   {Id::add_text,             Msg::title_add_text,            kAddText,          7,  60, Group::break_},
   {Id::explore,              Msg::title_explore,             kExplore,          14, 74, Group::definition},

@@ -62,9 +62,9 @@ class EventLoopTest : public WindowTest {
 TEST_F(EventLoopTest, TheReportWindowKnowsWordsOfItsOwn) {
   watch(report_window());
   const std::pair<std::string_view, int> kWords[] = {
-      {"define", 4},  {"Add_Right", 21}, {"open", 61},       {"contracted", 51},
-      {"expand", 52}, {"promp", 45},     {"save x.y", 3008}, {"saved", -1},
-      {"goback", 64}, {"xdouble", 57},   {"forward", 3025},  {"help", 1002}};
+      {"define", 4},   {"Add_Right", 21}, {"open", 61},       {"contracted", 51}, {"expand", 52},
+      {"promp", 45},   {"prompter", 45},  {"save x.y", 3008}, {"saved", -1},      {"goback", 64},
+      {"gobacks", -1}, {"xdouble", 57},   {"xdoubles", -1},   {"forward", 3025},  {"help", 1002}};
   for (const auto& [word, code] : kWords) {
     command(word);
     EXPECT_THAT(take_calls(), ElementsAre('e' + std::to_string(code), 'c' + std::to_string(code)));

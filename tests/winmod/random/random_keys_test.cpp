@@ -35,7 +35,6 @@ const std::vector<std::string>& command_words() {
     std::vector<std::string> all = {
 #define COMMAND(word, code) word,
 #include "hostif/commands.def"
-#undef COMMAND
     };
     for (const char* word : {"CONTRACT",
                              "EXPAND",
