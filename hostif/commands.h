@@ -90,6 +90,7 @@ enum class Command : std::int32_t {
 constexpr Command command_of(Placement placement) { return static_cast<Command>(placement); }
 constexpr Placement placement_of(Command adding) { return static_cast<Placement>(adding); }
 
+// The command set fixes these codes, whatever becomes of the placements.
 static_assert(Command::add_below == Command{18} && Command::add_above == Command{19} &&
               Command::add_left == Command{20} && Command::add_right == Command{21} &&
               Command::add_within_stack == Command{37} && Command::add == Command{59});
