@@ -45,6 +45,9 @@ enum class Location : std::int32_t { unset = -1, page = 0, before = 1, after = 2
 enum class LineOption : std::int32_t { ol, dol, ul, dul, skip, page };
 inline constexpr int kLineOptions = 6;
 
+/// What the parser has found in a LINE statement when it asks for a new element.
+enum class LineItem : std::int32_t { position = 1, offset, variable, string };
+
 enum class Colour : std::int32_t {
   none,
   blue,

@@ -1,6 +1,8 @@
 // The parse table block: the tables of one LL(1) grammar and the routines that the engine calls.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -43,6 +45,50 @@ inline constexpr std::uint16_t kNoArguments = 0xFFFF;
 
 /// The cost of a symbol that is never inserted or deleted.
 inline constexpr std::uint16_t kNever = 127;
+
+/// `argndx` and `argtbl` of a grammar with these actions and this length of shared lists.
+template <std::size_t Actions, std::size_t Length>
+struct ArgumentTables {
+  std::array<std::uint16_t, Actions> argndx{};
+  std::array<std::int16_t, Length> argtbl{};
+};
+
+/// Packs the actions' counted argument lists, one after another in `lists`: a list that equals an
+/// earlier one is kept once, and an action without arguments has kNoArguments. Answers the length
+/// of the packed lists, and writes them where `table` is not null.
+template <std::size_t Actions>
+constexpr std::size_t pack_lists(std::span<const std::int16_t> lists,
+                                 std::array<std::uint16_t, Actions>& index, std::int16_t* table) {
+  const auto list_at = [&](std::size_t at) { return lists.subspan(at, lists[at] + 1u); };
+  std::size_t length = 0;
+  for (std::size_t action = 0, at = 0; action < Actions; at += lists[at] + 1u, ++action) {
+    const auto list = list_at(at);
+    index[action] = kNoArguments;
+    if (list.size() == 1) continue;
+    for (std::size_t earlier = 0, from = 0; earlier < action; from += lists[from] + 1u, ++earlier) {
+      if (std::ranges::equal(list_at(from), list)) index[action] = index[earlier];
+      if (index[action] != kNoArguments) break;
+    }
+    if (index[action] != kNoArguments) continue;
+    index[action] = static_cast<std::uint16_t>(length);
+    if (table) std::ranges::copy(list, table + length);
+    length += list.size();
+  }
+  return length;
+}
+
+template <std::size_t Actions>
+constexpr std::size_t packed_length(std::span<const std::int16_t> lists) {
+  std::array<std::uint16_t, Actions> index{};
+  return pack_lists(lists, index, nullptr);
+}
+
+template <std::size_t Actions, std::size_t Length>
+constexpr ArgumentTables<Actions, Length> pack_arguments(std::span<const std::int16_t> lists) {
+  ArgumentTables<Actions, Length> tables;
+  pack_lists(lists, tables.argndx, tables.argtbl.data());
+  return tables;
+}
 
 /// What semantic routines tell the engine. It clears the bits at the start of each statement.
 enum ParseStatus : std::uint16_t {

@@ -52,6 +52,7 @@ enum class StatementValue : std::int16_t {
   variables = 0,       // list<std::int32_t>: what a range or a list of variables stands for
   format = 1,          // DEFINE: record<FormatValue>
   break_contents = 1,  // BREAK: text
+  font_size = 1,       // FONT: number
   weight = 3,          // DEFINE: variable
   contents = 4,        // DEFINE: text
 };

@@ -51,6 +51,18 @@ bool is_keyword_or_punctuation(const std::string& word) {
   return word.front() == '"' || word.front() == '_' || std::isupper(word.front());
 }
 
+bool is_name(const std::string& word) {
+  return !word.empty() && std::isalpha(word.front()) &&
+         std::ranges::all_of(word, [](char c) { return std::isalnum(c) || c == '_'; });
+}
+
+/// Enum::name
+bool is_enumerator(const std::string& word) {
+  const auto colons = word.find("::");
+  return colons != std::string::npos && is_name(word.substr(0, colons)) &&
+         is_name(word.substr(colons + 2));
+}
+
 std::string without_delimiters(const std::string& word) {
   return is_class(word) || word.front() == '"' ? word.substr(1, word.size() - 2) : word;
 }
@@ -63,6 +75,9 @@ class Reader {
     number_symbols();
     for (const Entry& entry : entries_) entry.is_rule() ? add_rule(entry) : obey(entry);
     if (grammar_.productions.empty()) throw std::runtime_error("there are no rules");
+    if (!grammar_.actions.empty() && grammar_.routine_enum.empty()) {
+      throw std::runtime_error("%routines does not name the enum of the routines");
+    }
     return std::move(grammar_);
   }
 
@@ -93,7 +108,7 @@ class Reader {
     const auto& words = directive.words;
     if (directive.head == "%costs" && words.size() >= 2) {
       set_costs(directive);
-    } else if (directive.head == "%routines" && words.size() == 1) {
+    } else if (directive.head == "%routines" && words.size() == 1 && is_name(words[0])) {
       grammar_.routine_enum = words[0];
     } else if (directive.head == "%conflicts" && words.size() == 1) {
       grammar_.expected_conflicts = directive.number(words[0]);
@@ -149,7 +164,11 @@ class Reader {
     std::istringstream parts{word.substr(1)};
     RoutineCall call;
     if (!(parts >> call.routine)) rule.fail("an action has no routine");
-    for (std::string argument; parts >> argument;) call.arguments.push_back(rule.number(argument));
+    if (!is_name(call.routine)) rule.fail("the routine of " + word + " is not a name");
+    for (std::string argument; parts >> argument;) {
+      if (!is_enumerator(argument)) rule.number(argument);
+      call.arguments.push_back(argument);
+    }
 
     auto& actions = grammar_.actions;
     const auto index = std::ranges::find(actions, call) - actions.begin();

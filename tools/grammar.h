@@ -7,11 +7,15 @@
 //
 //   lower-case-name   a nonterminal         <name>   a lexical class        %empty   nothing
 //   KEYWORD, "("      terminals             $$$      the end marker
-//   @name(1,2)        an action: a routine, by name or by number, with its arguments
+//   @name(Enum::a,2)  an action: a routine by name, with its arguments; an argument is a number
+//                     or the C++ name of an enumerator, which the compiler checks
 //
 //   %classes <a> <b>        the lexical classes, in the order of their codes
 //   %costs 50 1 <a> WORD    what deleting and inserting these cost; without terminals, all others
 //   %routines Enum          the C++ enum that gives the names of routines their numbers
+//
+// The generated header gives the tables as C++ constants, with the routines and the arguments
+// that are names written out as such, so that a name that is no enumerator does not compile.
 //   %conflicts 3            the conflicts that are known and meant; any other number is an error
 #pragma once
 
@@ -30,7 +34,7 @@ struct Terminal {
 
 struct RoutineCall {
   std::string routine;
-  std::vector<int> arguments;
+  std::vector<std::string> arguments;  // numbers, and qualified names of enumerators
   auto operator<=>(const RoutineCall&) const = default;
 };
 

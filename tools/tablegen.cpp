@@ -16,11 +16,19 @@ class HeaderWriter {
  public:
   template <class Values>
   void table(const char* type, const char* name, const Values& values) {
-    arrays_ << "inline constexpr " << type << ' ' << name << "[] = {";
-    int count = 0;
-    for (const auto& value : values) arrays_ << (count++ % kValuesInALine ? " " : "\n  ") << value << ',';
-    arrays_ << "\n};\n";
+    array(type, name, values);
     field(name, name);
+  }
+
+  /// The packed tables `argndx` and `argtbl`, which the compiler makes of the lists.
+  void arguments(const std::vector<std::string>& lists, std::size_t actions) {
+    array("std::int16_t", "argument_lists", lists);
+    arrays_ << "inline constexpr auto arguments = pack_arguments<" << actions << ", packed_length<"
+            << actions << ">(argument_lists)>(argument_lists);\n"
+            << "inline constexpr auto& argndx = arguments.argndx;\n"
+            << "inline constexpr auto& argtbl = arguments.argtbl;\n";
+    field("argndx", "argndx.data()");
+    field("argtbl", "argtbl.data()");
   }
 
   void field(const char* name, const auto& value) {
@@ -35,17 +43,38 @@ class HeaderWriter {
   }
 
  private:
+  template <class Values>
+  void array(const char* type, const char* name, const Values& values) {
+    arrays_ << "inline constexpr " << type << ' ' << name << "[] = {";
+    int count = 0;
+    for (const auto& value : values)
+      arrays_ << (count++ % kValuesInALine ? " " : "\n  ") << value << ',';
+    arrays_ << "\n};\n";
+  }
+
   std::ostringstream arrays_, fields_;
 };
 
 std::vector<std::string> routine_numbers(const Grammar& grammar) {
   std::vector<std::string> numbers;
-  for (const auto& [routine, arguments] : grammar.actions) {
-    numbers.push_back(std::isdigit(routine.front())
-                          ? routine
-                          : "std::uint16_t(" + grammar.routine_enum + "::" + routine + ")");
+  for (const RoutineCall& call : grammar.actions) {
+    numbers.push_back("std::uint16_t(" + grammar.routine_enum + "::" + call.routine + ")");
   }
   return numbers;
+}
+
+/// Each action's counted list of arguments, in the order of the actions.
+std::vector<std::string> argument_lists(const Grammar& grammar) {
+  std::vector<std::string> lists;
+  for (const RoutineCall& call : grammar.actions) {
+    lists.push_back(std::to_string(call.arguments.size()));
+    for (const std::string& argument : call.arguments) {
+      lists.push_back(std::isdigit(argument.front()) || argument.front() == '-'
+                          ? argument
+                          : "std::int16_t(" + argument + ")");
+    }
+  }
+  return lists;
 }
 
 HeaderWriter describe(const Grammar& grammar, const Tables& tables) {
@@ -62,8 +91,7 @@ HeaderWriter describe(const Grammar& grammar, const Tables& tables) {
   header.table(signed_word, "prslst", tables.prslst);
   header.table(signed_word, "prsndx", tables.prsndx);
   header.table(word, "actmap", routine_numbers(grammar));
-  header.table(word, "argndx", tables.argndx);
-  header.table(signed_word, "argtbl", tables.argtbl);
+  header.arguments(argument_lists(grammar), grammar.actions.size());
   header.table("char", "symtbl", tables.symtbl);
   header.table(word, "symndx", tables.symndx);
   header.table(word, "symmap", tables.symmap);

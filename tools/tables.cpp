@@ -14,7 +14,6 @@ namespace {
 using Kind = Symbol::Kind;
 
 constexpr int kFirstAction = 0xFFFF;
-constexpr int kNoArguments = 0xFFFF;
 
 int size_of(const auto& list) { return static_cast<int>(list.size()); }
 int terminal_code(int index) { return index + 1; }
@@ -62,13 +61,6 @@ void add_productions(const Grammar& grammar, Tables& tables) {
     for (auto symbol = right.rbegin(); symbol != right.rend(); ++symbol) {
       tables.prdlst.push_back(code_of(grammar, *symbol));
     }
-  }
-}
-
-void add_arguments(const Grammar& grammar, Tables& tables) {
-  SharedLists lists{tables.argtbl};
-  for (const RoutineCall& call : grammar.actions) {
-    tables.argndx.push_back(call.arguments.empty() ? kNoArguments : lists.place_of(call.arguments));
   }
 }
 
@@ -244,7 +236,6 @@ Tables make_tables(const Grammar& grammar) {
   Tables tables;
   add_terminals(grammar, tables);
   add_productions(grammar, tables);
-  add_arguments(grammar, tables);
   add_predictions(grammar, tables);
   add_insertions(grammar, tables);
   return tables;

@@ -8,43 +8,6 @@ namespace {
 
 using enum SymbolType;
 
-/// A routine that is not named here belongs to a statement that cannot be compiled.
-enum class BlockRoutine : std::int16_t {
-  end_after_token = 6,
-  expectation = 7,
-  modes = 8,
-  context = 9,
-  take_token = 11,
-  type_or_length = 15,
-  variable_list = 16,
-  constant_list = 17,
-  target = 18,
-  format = 19,
-  format_modifier = 20,
-  token_role = 22,
-  logical = 25,
-  arithmetic = 26,
-  concatenation = 27,
-  unary = 28,
-  assignment = 29,
-  comparison = 30,
-  transfer = 31,
-  condition = 32,
-  label = 33,
-  bracket = 34,
-  sum_statement = 36,
-  substring = 37,
-  conversion = 38,
-  do_statement = 40,
-  loop_start = 41,
-  loop_control = 42,
-  end_do_statement = 43,
-  end_group = 44,
-  selection = 45,
-  length_statement = 51,
-  array = 54,
-};
-
 /// An action's first two arguments as one number, to switch on.
 constexpr int pair(int first, int second) { return first * 16 + second; }
 int pair_of(Action action) { return pair(action.argument(0), action.argument(1)); }
@@ -157,6 +120,13 @@ void Translator::act(const Token& token, Action action) {
     case selection:        return this->selection(action);
     case length_statement: return declarations_.apply_length(expressions_.pop_all());
     case array:            return this->array(token, action);
+    // Those of the statements that cannot be compiled.
+    case declare_statement: case declare_arguments: case format_attribute: case label_text:
+    case transcode: case file_statement: case put_or_input: case line_control:
+    case pointer_control: case pointer_value: case input_control: case column_range:
+    case put_format: case put_modifier: case io_element: case end_io_elements:
+    case field_subscript: case window_statement: case window_group: case window_field:
+    case display_statement: break;
   }
   // clang-format on
   refuse_statement();

@@ -50,7 +50,7 @@ void store_text(ValueSlot& into, std::string text) {
 
 /// (slot, form)
 bool store(const Token& token, Action action) {
-  enum class Form { character = 2, text = 5 };
+  using Form = StoreForm;
   ValueSlot& into = slot(action.argument(0));
   const auto form = action.argument<Form>(1);
   if (form != Form::character && form != Form::text) {
@@ -63,7 +63,7 @@ bool store(const Token& token, Action action) {
 
 /// (slot, kind of list): the routines that follow fill this slot afresh.
 void select_slot(Action action) {
-  enum class List { by = 3, values = 4, entry_name = 6 };
+  using List = SlotList;
   ParseState& state = parse_state();
   Statements& all = statements();
   const auto kind = action.argument<List>(1);
@@ -107,13 +107,14 @@ bool add_range(const Token& token) {
 
 /// (part of the item)
 bool value_list(const Token& token, Action action) {
-  enum class Part { from = 1, last, step, end };
+  using Part = RangePart;
   ValueRange& range = statements().range;
   switch (action.argument<Part>()) {
     case Part::from: range = {token.number, token.number}; return true;
     case Part::last: range.last = token.number; return true;
     case Part::step: range.step = token.number; return true;
     case Part::end: return add_range(token);
+    case Part::named_step: break;
   }
   return refuse_at(token, Msg::step_must_be_number);
 }

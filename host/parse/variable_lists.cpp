@@ -8,17 +8,7 @@
 namespace vyx::host {
 namespace {
 
-enum class ListForm {
-  single = 1,
-  numbered,         // x1-x3
-  between,          // a--c
-  numeric_between,  // a-NUMERIC-c
-  character_between,
-  prefix,  // x:
-  all_numeric,
-  all_character,
-  all,
-};
+using ListForm = VariableForm;
 
 /// A name that ends in a number.
 struct NumberedName {
@@ -126,7 +116,7 @@ bool add_variables(Action action) {
 
 /// (what has been met)
 void by_clause(Action action) {
-  enum class Met { item = 1, descending, not_sorted };
+  using Met = ByPart;
   Statements& all = statements();
   const auto met = action.argument<Met>();
   if (met == Met::not_sorted) all.procedure_area.set(ProcedureFlag::not_sorted);

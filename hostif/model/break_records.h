@@ -15,9 +15,6 @@ namespace vyx {
 
 struct LineRecord;
 
-/// What the parser has found in a LINE statement when it asks for a new element.
-enum class LineItem : std::int32_t { position = 1, offset, variable, string };
-
 enum class ElementKind : char {
   none = 0,
   inert = ' ',  // a pointer control that was taken back in the windows

@@ -10,6 +10,7 @@
 
 #include "hostif/codes.h"
 #include "hostif/parse_tables.h"
+#include "hostif/services/routine_arguments.h"
 #include "hostif/statement_area.h"
 
 namespace vyx {
@@ -77,6 +78,65 @@ enum class StatementRoutine : std::int16_t {
   style_attributes = 74,
   skip_compute_block = 75,
   skip_style_attributes = 76,
+};
+
+/// The semantic routines of the compute-block grammar, which the statement compiler provides. Those
+/// of a statement that cannot be compiled do nothing.
+enum class BlockRoutine : std::int16_t {
+  end_after_token = 6,
+  expectation = 7,
+  modes = 8,
+  context = 9,
+  take_token = 11,
+  declare_statement = 13,
+  declare_arguments = 14,
+  type_or_length = 15,
+  variable_list = 16,
+  constant_list = 17,
+  target = 18,
+  format = 19,
+  format_modifier = 20,
+  token_role = 22,
+  logical = 25,
+  arithmetic = 26,
+  concatenation = 27,
+  unary = 28,
+  assignment = 29,
+  comparison = 30,
+  transfer = 31,
+  condition = 32,
+  label = 33,
+  bracket = 34,
+  sum_statement = 36,
+  substring = 37,
+  conversion = 38,
+  do_statement = 40,
+  loop_start = 41,
+  loop_control = 42,
+  end_do_statement = 43,
+  end_group = 44,
+  selection = 45,
+  format_attribute = 47,
+  label_text = 50,
+  length_statement = 51,
+  transcode = 52,
+  array = 54,
+  file_statement = 70,
+  put_or_input = 75,
+  line_control = 76,
+  pointer_control = 77,
+  pointer_value = 78,
+  input_control = 79,
+  column_range = 80,
+  put_format = 81,
+  put_modifier = 82,
+  io_element = 83,
+  end_io_elements = 84,
+  field_subscript = 86,
+  window_statement = 87,
+  window_group = 88,
+  window_field = 89,
+  display_statement = 91,
 };
 
 /// The current one is `procedure().parse_state`.

@@ -7,17 +7,7 @@ namespace {
 constexpr std::size_t kLongestFontName = 254;
 
 /// The options below `summarize` are the line options.
-enum class Option {
-  summarize = kLineOptions,
-  suppress,
-  colour,
-  box,
-  font,
-  foreground,
-  background,
-  justify,
-  contents,
-};
+using Option = BreakOption;
 
 /// Goes on with a break line that is there already, in place of the one just made.
 Status continue_with(ParserData& parser, BreakLine earlier) {
@@ -65,7 +55,7 @@ Status location(const Step& step) {
 Status report_level(const Step& step) { return step.parser.break_line.set_name("        "); }
 
 Status break_line(const Step& step) {
-  enum class Edge { begin = 1, end };
+  using Edge = BreakEdge;
   ParserData& parser = step.parser;
   if (step.argument<Edge>() == Edge::end) {
     parser.break_line = {};

@@ -50,7 +50,7 @@ Status comma(const Step& step) {
 }
 
 Status bracket(const Step& step) {
-  enum class Side { open = 1, close };
+  using Side = BracketSide;
   ParserData& parser = step.parser;
   const bool opens = step.argument<Side>() == Side::open;
   const bool stacked = std::exchange(parser.placement, Placement::right) == Placement::below;

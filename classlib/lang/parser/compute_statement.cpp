@@ -58,7 +58,7 @@ Status refuse_second_block(const Step& step, BreakLine line) {
 
 /// A second block for the same owner is an error, but is taken all the same.
 Status compute_block(const Step& step) {
-  enum class Owner { location = 1, variable };
+  using Owner = BlockOwner;
   step.parser.changed = true;
   if (step.argument<Owner>() == Owner::variable) {
     const Definition item = TRY(step.parser.defines.item_at(1));

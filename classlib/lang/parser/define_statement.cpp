@@ -10,30 +10,7 @@ namespace {
 constexpr int kLongestValue = 32767;
 constexpr std::size_t kLongestFormatText = 32;
 
-enum class Option {
-  noprint = 1,
-  nozero,
-  page,
-  descending,
-  format,
-  spacing,
-  width,
-  statistic,
-  justify,
-  colour,
-  item_help,
-  order,
-  flow,
-  id,
-  font = 16,
-  label_font,
-  preloadfmt = 24,
-  exclusive,
-  missing,
-  weight,
-  contents,
-  mlf,
-};
+using Option = DefineOption;
 
 template <class... A>
 Status add_definition(const Step& step, std::string_view name, const A&... options) {
@@ -141,7 +118,12 @@ Status subfield(const Step& step, Definition item, Option option) {
     case Option::weight:     return set_weight(step, item);
     case Option::contents:   return set_contents(step, item);
     case Option::font:
-    case Option::label_font: step.log(Msg::fonts_ignored);
+    case Option::label_font: step.log(Msg::fonts_ignored); break;
+    case Option::glue:
+    case Option::label_background:
+    case Option::data_foreground:
+    case Option::data_background:
+    case Option::label_foreground: break;
   }
   // clang-format on
   return Status::ok;
@@ -163,7 +145,7 @@ Result<std::vector<Definition>> statement_items(const Step& step) {
 
 /// Serves the items of COLUMN too, as far as their first name.
 Status item_name(const Step& step) {
-  enum class Met { plain_name, first_name, item_end, statistic, range, statement_end, computed };
+  using Met = ItemPart;
   step.parser.changed = true;
   switch (step.argument<Met>()) {
     case Met::plain_name:

@@ -103,7 +103,7 @@ Status line_element(const Step& step) {
 }
 
 Status line_format(const Step& step) {
-  enum class Met { start = 1, format_name, end };
+  using Met = LineFormatPart;
   LineElement& element = *step.parser.element;
   const Token& token = step.token;
   switch (step.argument<Met>()) {
@@ -123,7 +123,7 @@ Status line_format(const Step& step) {
 }
 
 Status line_suffix(const Step& step) {
-  enum class Suffix { equals = 1, colon, dollar };
+  using Suffix = LineSuffix;
   LineElement& element = *step.parser.element;
   if (step.argument<Suffix>() == Suffix::equals) element.show_name = true;
   if (step.argument<Suffix>() == Suffix::dollar) {
@@ -134,7 +134,7 @@ Status line_suffix(const Step& step) {
 }
 
 Status line_position(const Step& step) {
-  enum class Part { number = 1, name_or_last_column, decimals };
+  using Part = LinePosition;
   LineElement& element = *step.parser.element;
   switch (step.argument<Part>()) {
     case Part::number:

@@ -30,7 +30,7 @@ Result<std::string> Step::name() const {
 
 /// Fills the entry-name record of the slot that the host has selected.
 Status zscreen(const Step& step) {
-  enum class Part { name = 1, read, protect };
+  using Part = EntryPart;
   ValueSlot& slot = step.state.current_area->slots[step.state.current_slot];
   if (!slot)
     slot = {.given = true,

@@ -106,7 +106,7 @@ Status style_element(const Step& step) {
 }
 
 Status style_attributes(const Step& step) {
-  enum class Opening { brace = 1, bracket };
+  using Opening = StyleOpening;
   const ParserData& parser = step.parser;
   xttknx(step.stream());
   Finally skip{[&] { ignore(skip_style_attributes(step)); }};

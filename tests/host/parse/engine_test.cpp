@@ -27,8 +27,8 @@ class EngineTest : public HostTest {
  protected:
   EngineTest() {
     xsstmti(block, xttk.entry(), [](ParseTableBlock& tables, const Token&, Action action) {
-      constexpr int kStatementEndsHere = 6;
-      if (action.routine == kStatementEndsHere) tables.status |= kEndsAfterToken;
+      const auto routine = static_cast<BlockRoutine>(action.routine);
+      if (routine == BlockRoutine::end_after_token) tables.status |= kEndsAfterToken;
       return Status::ok;
     });
   }

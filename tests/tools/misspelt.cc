@@ -1,0 +1,2 @@
+// Compiles the tables of misspelt.grammar, which must fail.
+#include "generated/misspelt_grammar.h"
