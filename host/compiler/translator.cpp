@@ -17,11 +17,7 @@ SymbolType type_argument(Action action) { return action.argument<SymbolType>(1);
 
 constexpr int kElse = 3;  // of `condition`
 
-// The first arguments of the routines that `act` handles itself.
-constexpr int kOr = 0;                     // of `logical`; the other is AND
-constexpr int kSubstringEnd = 1;           // of `substring`
-constexpr int kDoRange = 1, kDoGroup = 3;  // of `do_statement`
-constexpr int kLoopIndex = 1;              // of `loop_start`; the other is the start value
+constexpr int kSubstringEnd = 1;  // the first argument of `substring`
 
 Translator& translator_of(ParseTableBlock& block) {
   return *static_cast<Translator*>(block.context);
@@ -97,7 +93,7 @@ void Translator::act(const Token& token, Action action) {
     case constant_list:    return this->constant_list(token, action);
     case format:           return this->format(token, action);
     case format_modifier:  return this->format_modifier(action);
-    case logical:          return expressions_.apply(first == kOr ? Op::or_ : Op::and_);
+    case logical:          return expressions_.apply(action.argument<LogicalOp>() == LogicalOp::or_ ? Op::or_ : Op::and_);
     case arithmetic:       return expressions_.apply(kArithmetic[first]);
     case concatenation:    return expressions_.apply(Op::concatenate, character);
     case unary:            return this->unary(action);
@@ -110,10 +106,10 @@ void Translator::act(const Token& token, Action action) {
     case transfer:         return this->transfer(token, action);
     case condition:        return this->condition(action);
     case BlockRoutine::label: return flow_.label(name_of(names_.last()));
-    case do_statement:     return first == kDoGroup ? flow_.begin_do()
-                                : first == kDoRange ? flow_.begin_range() : void();
-    case loop_start:       return first == kLoopIndex ? flow_.loop().set_index(names_.variable(names_.last()))
-                                                      : flow_.loop().set_start(expressions_.pop());
+    case do_statement:     return this->do_statement(action.argument<DoPart>());
+    case loop_start:       return action.argument<LoopStart>() == LoopStart::index
+                                      ? flow_.loop().set_index(names_.variable(names_.last()))
+                                      : flow_.loop().set_start(expressions_.pop());
     case loop_control:     return this->loop_control(token, action);
     case end_do_statement: return flow_.end_do_statement();
     case end_group:        return flow_.end_group();
@@ -130,6 +126,11 @@ void Translator::act(const Token& token, Action action) {
   }
   // clang-format on
   refuse_statement();
+}
+
+void Translator::do_statement(DoPart part) {
+  if (part == DoPart::group) flow_.begin_do();
+  if (part == DoPart::range) flow_.begin_range();
 }
 
 void Translator::refuse_statement() {
@@ -207,8 +208,8 @@ void Translator::variable_list(Action action) {
 }
 
 void Translator::constant_list(const Token& token, Action action) {
-  enum : int { begin_item, end_item, after_last_of_range, at_last_of_range };
-  switch (action.argument()) {
+  using enum ConstantListPart;
+  switch (action.argument<ConstantListPart>()) {
     case begin_item: return constants_.begin_item(action.argument(1) == 0 ? token.number : 1);
     case end_item: return constants_.end_item(token);
     case at_last_of_range: constants_.add(token); [[fallthrough]];
@@ -235,10 +236,10 @@ void Translator::format_modifier(Action action) {
 }
 
 void Translator::unary(Action action) {
-  enum : int { begin = 1, operator_, end };
+  using enum UnaryPart;
   constexpr Op kOperators[] = {Op::negate, Op::assign,  Op::not_,
                                Op::power,  Op::minimum, Op::maximum};
-  switch (action.argument()) {
+  switch (action.argument<UnaryPart>()) {
     case begin: return expressions_.begin_unary();
     case operator_: return expressions_.defer(kOperators[std::abs(action.argument(1)) - 1]);
     case end: return expressions_.end_unary();
@@ -246,20 +247,21 @@ void Translator::unary(Action action) {
 }
 
 void Translator::comparison(Action action) {
-  enum : int { negation, relation, begin, end };
-  enum : int { in = 7, not_in, colon, complete };
+  using enum ComparisonPart;
+  using enum RelationArgument;
   constexpr std::uint16_t kRelations[] = {
       kLess, kLess | kEqual, kEqual, kLess | kGreater, kGreater | kEqual, kGreater};
-  const int which = action.argument(1);
-  switch (action.argument()) {
-    case negation: return expressions_.set_negated(which == 1);
+  const auto which = action.argument<RelationArgument>(1);
+  switch (action.argument<ComparisonPart>()) {
+    case negation: return expressions_.set_negated(action.argument(1) == 1);
     case relation:
       if (which == complete) return expressions_.compare();
       if (which == in || which == not_in) return expressions_.set_membership(which == not_in);
       return expressions_.add_to_relation(which == colon ? std::uint16_t{kByPrefix}
-                                                         : kRelations[which - 1]);
+                                                         : kRelations[int(which) - int(less)]);
     case begin: return expressions_.begin_chain();
     case end: return expressions_.end_chain();
+    case operand_end: return;
   }
 }
 
@@ -305,14 +307,14 @@ void Translator::bracket(const Token& token, Action action) {
 }
 
 void Translator::loop_control(const Token& token, Action action) {
-  enum : int { to = 1, by, while_, until, over = 6 };
-  switch (action.argument()) {
+  using enum LoopControl;
+  switch (action.argument<LoopControl>()) {
     case to: return flow_.loop().set_stop(expressions_.pop());
     case by: return flow_.loop().set_step(expressions_.pop());
     case while_:
     case until:
-      return flow_.loop().set_condition(action.argument() == while_, expressions_.pop(numeric),
-                                        expression_start_);
+      return flow_.loop().set_condition(action.argument<LoopControl>() == while_,
+                                        expressions_.pop(numeric), expression_start_);
     case over: return loop_over(token);
   }
 }

@@ -5,6 +5,7 @@
 #include "host/compiler/declarations.h"
 #include "host/compiler/expressions.h"
 #include "host/compiler/flow.h"
+#include "hostif/services/block_arguments.h"
 
 namespace vyx::host {
 
@@ -43,6 +44,7 @@ class Translator {
   void transfer(const Token& token, Action action);
   void condition(Action action);
   void bracket(const Token& token, Action action);
+  void do_statement(DoPart part);
   void loop_control(const Token& token, Action action);
   void loop_over(const Token& token);
   void selection(Action action);

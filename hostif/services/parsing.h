@@ -10,6 +10,7 @@
 
 #include "hostif/codes.h"
 #include "hostif/parse_tables.h"
+#include "hostif/services/block_arguments.h"
 #include "hostif/services/routine_arguments.h"
 #include "hostif/statement_area.h"
 
