@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "hostif/invariant.h"
+
 namespace vyx {
 
 /// Zero is success and "yes", a positive value "no" or a soft end, a negative value an error.
@@ -27,9 +29,21 @@ struct [[nodiscard]] Result {
   Result(Status outcome) : status(outcome) {}
   Result(Status outcome, T answer) : status(outcome), value(std::move(answer)) {}
 
-  /// The value alone, for a caller to whom an empty value says enough.
-  const T& operator*() const& { return value; }
-  T operator*() && { return std::move(value); }
+  /// The value of a result that has not failed. Taking it from a failed one is a fault: pass the
+  /// status on with TRY, look at it first, or say with `ignore_failure` that it is dropped.
+  const T& operator*() const& {
+    VYX_INVARIANT(!failed(status), "the value of a failed result is not taken");
+    return value;
+  }
+  T operator*() && {
+    VYX_INVARIANT(!failed(status), "the value of a failed result is not taken");
+    return std::move(value);
+  }
+
+  /// The value, which is empty after a failure, for a caller to whom an empty value says enough;
+  /// the status is dropped on purpose.
+  const T& ignore_failure() const& { return value; }
+  T ignore_failure() && { return std::move(value); }
 
   Status status = Status::ok;
   T value{};

@@ -38,7 +38,7 @@ Status docstob(DocumentStream* stream, Object object, Document* document, Task* 
 
 Status docrsob(StreamRecord* record, Pool* pool, Document* document, Object extra, Object* result) {
   const Result<Object> restored = read_object(record, pool, {document, extra});
-  *result = *restored;
+  *result = restored.ignore_failure();  // none when it fails, as the status says
   return failing_as(Status::cannot_restore, restored.status);
 }
 

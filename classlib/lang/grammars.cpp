@@ -8,8 +8,9 @@ namespace vyx::classlib {
 namespace {
 
 ParseTableBlock* new_block(const ParseTableBlock& pc, int text_size) {
-  ParseTableBlock* block = *control_block().pool->make<ParseTableBlock>();
-  if (!block) fatal_exit(ExitCode::no_resources);
+  const Result<ParseTableBlock*> made = control_block().pool->make<ParseTableBlock>();
+  if (failed(made)) fatal_exit(ExitCode::no_resources);
+  ParseTableBlock* block = *made;
   *block = pc;
   if (wztxdotr()) xsfixsym(static_cast<int>(pc.classes), pc.terminals, text_size, &block);
   return block;

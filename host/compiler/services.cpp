@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kRecordsPerPage = 128;
 
 CompilerState* start_workspace(Pool& pool) {
-  Workspace* workspace = *make_in<Workspace>(pool);
+  Workspace* workspace = make_in<Workspace>(pool).ignore_failure();  // null without room
   if (workspace) procedure().compiler = workspace;
   return workspace;
 }

@@ -87,7 +87,7 @@ bool store_data_set(Action action) {
     request.used_by = statements_naming_variables(source->text);
   const Result<DataSet*> opened = xoopen(request);
   if (failed(opened)) xprrlog(nullptr, opened.status);
-  into.data_set = *opened;
+  into.data_set = opened.ignore_failure();
   return !failed(opened);
 }
 

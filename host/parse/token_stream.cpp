@@ -198,7 +198,9 @@ std::string name_of(const Token& token, NameCase wanted) {
 void install_tokenizer(Session& host) {
   using Stream = TokenStream*;
   host.provide(xtanch, [] { return &session().part<TokenStream>(); });
-  host.provide(xtrakcp, [](Pool* pool) -> Stream { return *make_in<PrivateStream>(*pool, pool); });
+  host.provide(xtrakcp, [](Pool* pool) -> Stream {
+    return make_in<PrivateStream>(*pool, pool).ignore_failure();  // null without room
+  });
   host.provide(xtrakdp, close_stream);
   host.provide(xttpshi, [](Stream stream) { stream->begin_run(); });
   host.provide(xttpsh, [](Stream stream, std::string_view line) { stream->push_line(line); });

@@ -117,8 +117,9 @@ void provide_blocks(MainTable& table) {
   table.provide(repstin, prepare);
   table.provide(repstde, release);
   table.provide(repfget, format_of);
-  table.provide(repmget,
-                [](Pool* pool, std::int64_t size) -> void* { return *pool->make<char>(size); });
+  table.provide(repmget, [](Pool* pool, std::int64_t size) -> void* {
+    return pool->make<char>(size).ignore_failure();  // null when there is no room
+  });
 }
 
 }  // namespace vyx::report

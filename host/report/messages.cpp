@@ -25,7 +25,7 @@ void show_line(Window* window) {
 void queue_line(ReportWindowData* given) {
   GlobalReportBlock& block = report_block();
   ReportWindowData& report = given ? *given : queue_owner();
-  PendingMessage* message = *block.report_pool->make<PendingMessage>();
+  PendingMessage* message = block.report_pool->make<PendingMessage>().ignore_failure();
   if (!message) return;
   message->text = std::exchange(block.message_line, {});
   PendingMessage** end = &report.pending_messages;

@@ -124,7 +124,7 @@ inline constexpr DataSetService<12, void(Variable&)> xvnamei;
 /// `xvfind` and `xvname` in one; null when there is no such variable.
 inline const Variable* find_variable(const DataSet* data_set, std::string_view name) {
   const Result<int> number = xvfind(data_set, name);
-  return failed(number) ? nullptr : *xvname(data_set, *number);
+  return failed(number) ? nullptr : xvname(data_set, *number).ignore_failure();
 }
 
 // Reading.

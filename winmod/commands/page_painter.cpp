@@ -38,15 +38,18 @@ int give_way(Texts& lines, int deficit, bool separated, Msg message) {
   return deficit - dropped - (lines.empty() && separated);
 }
 
+/// Whether a print option is set; one that the host does not hold is not.
+bool is_set(PrintOption option) { return xpopget(option).ignore_failure() != 0; }
+
 /// The titles and footnotes that leave the body its least number of lines.
 Furniture furniture_of(const PageState& state) {
   Furniture page;
-  if (!*xpopget(PrintOption::no_titles)) {
+  if (!is_set(PrintOption::no_titles)) {
     page.titles = xptitfm(state.line_size, state.center, state.page_number);
   }
-  if (!*xpopget(PrintOption::no_footnotes)) page.footnotes = xtitfgt(state.line_size, state.center);
+  if (!is_set(PrintOption::no_footnotes)) page.footnotes = xtitfgt(state.line_size, state.center);
 
-  const bool separated = !*xpopget(PrintOption::no_separators);
+  const bool separated = !is_set(PrintOption::no_separators);
   const auto height = [&](const Texts& lines) {
     return lines.empty() ? 0 : count_of(lines) + separated;
   };

@@ -117,7 +117,8 @@ Status add_pending_break(LayoutView& view, Definition column, Location location)
 
 Status add_breaks(Window& list, LayoutView& view, Location location) {
   return take_lines_for_prompter(list, [&](const Field& line) -> Result<void*> {
-    const Definition column = *report_data().columns.find_by_name(hidden_name(line));
+    const Definition column =
+        report_data().columns.find_by_name(hidden_name(line)).ignore_failure();
     if (column) TRY(add_pending_break(view, column, location));
     return column.raw();
   });

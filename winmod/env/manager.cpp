@@ -116,9 +116,10 @@ NextWindow make_dialog(WindowId id, Handler* edit_handler, Handler* command_hand
 
 Window* repwnew(WindowId id, DataSet* data_set, Position place) {
   const NextWindow built = run_builder({id, data_set, place});
-  if (!*built) enter_error_mode(failed(built) ? built.status : Status::no_such_window);
-  if (built.value->host) make_ready(**built);
-  return *built;
+  Window* const window = built.ignore_failure();  // none after a failure, which is told below
+  if (!window) enter_error_mode(failed(built) ? built.status : Status::no_such_window);
+  if (window->host) make_ready(*window);
+  return window;
 }
 
 Window* repwstk(WindowId id, DataSet* data_set, Position place, Window* caller) {

@@ -189,7 +189,7 @@ int yemadvl(OutputSymbols table, const OutputText* key, void* data, bool data_is
 std::intptr_t yemscvl(Task*, OutputSymbols table, const OutputText* key, bool climb) {
   const Result<Item> found = look_up(table, key, climb);
   if (masked(found.status) != Status::not_found) reported(found.status);
-  return value_of(*found);
+  return value_of(found.ignore_failure());  // none when it is not there
 }
 
 }  // namespace vyx::classlib

@@ -221,8 +221,9 @@ Result<std::int16_t> compile_source(CompilerCall call) {
 
 Status compile(CompilerCall call) {
   const Result<std::int16_t> number = compile_source(call);
-  if (*number == 0) call.self.failed = true;
-  TRY(call.from(2).answer(Attr::compiled, *number));
+  const std::int16_t block = number.ignore_failure();  // no block after a failure
+  if (block == 0) call.self.failed = true;
+  TRY(call.from(2).answer(Attr::compiled, block));
   return number.status;
 }
 

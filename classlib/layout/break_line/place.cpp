@@ -19,6 +19,12 @@ ChainPlace find_in_chain(const ColumnCell* cell, int variable_number) {
   return {cell, position};
 }
 
+/// The number of the variable of that name, or 0 when the data set has none.
+Result<int> number_of_variable(const DataSet* data_set, std::string_view name) {
+  const Result<int> number = xvfind(data_set, name);
+  return masked(number.status) == Status::no_such_variable ? Result<int>{0} : number;
+}
+
 /// The column that a name is the alias of, when it is not the column's name as well.
 Result<Definition> aliased_by(std::string_view name,
                               std::initializer_list<const ColumnCell*> chains) {
@@ -63,7 +69,7 @@ Status validate_name(BreakCall call) {
       call.positional<DataSet*, const ColumnCell*, const ColumnCell*>();
   TRY(call.answer(kReported, false));
 
-  const int number = *xvfind(data_set, line.name.view());  // 0 for no variable
+  const int number = TRY(number_of_variable(data_set, line.name.view()));
   if (const auto [cell, position] = find_in_chain(variables, number); number && cell) {
     // From here on the name is spelt as the column spells it.
     TRY(receiver(call).set_name(TRY(cell->column.as<Definition>().name())));

@@ -45,12 +45,13 @@ Status set_ds_metadata(Call<Data> call, const Variable& variable) {
   if (!stack.format_name.empty()) {
     const auto size = look_up(variable.format(), FormatKind::format,
                               {variable.format_width, variable.format_decimals});
-    stack.format = *size;
+    stack.format = size.ignore_failure();  // look_up has said why there is none
     if (!failed(size)) stack.justification = variable.justification;
   }
   if (!stack.informat_name.empty()) {
-    stack.informat = *look_up(variable.informat(), FormatKind::informat,
-                              {variable.informat_width, variable.informat_decimals});
+    stack.informat = look_up(variable.informat(), FormatKind::informat,
+                             {variable.informat_width, variable.informat_decimals})
+                         .ignore_failure();
   }
   return Status::ok;
 }

@@ -151,7 +151,8 @@ Status decrement_summncol(Call<Data> call) {
 
   if (element->plain_columns > 1) {
     const StackList stacks = stacks_of(call);
-    if (TreeNode* next = element_of(*stacks.item_at(*stacks.index_of(stack) + 1))) --next->plain_columns;
+    const Stack after = stacks.item_at(TRY(stacks.index_of(stack)) + 1).ignore_failure();
+    if (TreeNode* next = element_of(after)) --next->plain_columns;  // none after the last
   }
   return call.answer(2, CountFlag{false});
 }

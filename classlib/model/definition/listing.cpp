@@ -71,7 +71,8 @@ void write_contents(ListingLine& line, std::string_view text) {
 void write_options(ListingLine& line, const DefinitionData& column) {
   write_word(line, keyword(column.usage));
   if (column.usage != Usage::statistic) {
-    write_word(line, *column.statistic_names.name(column.statistic));
+    // A column with no statistic has no word for it.
+    write_word(line, column.statistic_names.name(column.statistic).ignore_failure());
   }
   write_option(line, "FORMAT= ", trimmed(column.format.view()));
   if (column.width > 0) write_option(line, "WIDTH=", number_field(column.width, 5));

@@ -59,7 +59,7 @@ Status merge_definition(DefinitionList columns, Definition define) {
     merged = true;
     return column.merge(define);
   }));
-  if (!merged && !*columns.find_by_name(alias)) {
+  if (!merged && !columns.find_by_name(alias).ignore_failure()) {
     log_message(Msg::define_without_column, TRY(define.name()));
   }
   return Status::ok;

@@ -95,10 +95,14 @@ Result<T*> lasting_copy(Pool* pool, std::span<const T> values) {
   return copy;
 }
 
-/// Sets a host option, and answers its value: the old one when the host refuses the new.
+/// Sets a host option, and answers its value: the old one when the host refuses the new, and the
+/// asked one, after a note of why, when the host cannot say what it holds.
 int set_size_option(std::string_view option, int value) {
   if (failed(xoptist(option, value))) log_message(Msg::stored_size_ignored, option, value);
-  return *xoptigt(option);
+  const Result<int> held = xoptigt(option);
+  if (!failed(held)) return *held;
+  xprrlog(nullptr, held.status);
+  return value;
 }
 
 /// Forgets what was under way for the report that the loaded one replaces. All other fields of

@@ -43,10 +43,11 @@ Result<int> opening_bracket(DefinitionList columns, int position) {
   return position;
 }
 
-/// Whether a left bracket stands before `first` and a right one after `last`.
+/// Whether a left bracket stands before `first` and a right one after `last`. A column past either
+/// end of the list is none.
 bool is_enclosed(DefinitionList columns, int first, int last) {
-  const Definition before = *columns.item_at(first - 1);
-  const Definition after = *columns.item_at(last + 1);
+  const Definition before = columns.item_at(first - 1).ignore_failure();
+  const Definition after = columns.item_at(last + 1).ignore_failure();
   return before && after && before.is_left_bracket() && after.is_right_bracket();
 }
 
@@ -102,7 +103,7 @@ Status place_right(DefinitionList columns, Owned<Definition>& column, int anchor
 
 /// Beside the anchor, and above whatever is stacked below it.
 Status place_within_stack(DefinitionList columns, Owned<Definition>& column, int anchor) {
-  const Definition next = *columns.item_at(anchor + 1);
+  const Definition next = columns.item_at(anchor + 1).ignore_failure();  // none after the last
   if (next && TRY(next.mark()) != Mark::beside) {
     TRY(enclose(columns, anchor, anchor + 1, TRY(TRY(columns.item_at(anchor)).mark())));
     ++anchor;
@@ -264,7 +265,7 @@ Status prune(ListCall call) {
   TRY(columns.remove_at(position));
 
   // What was stacked below the column takes its place in the row.
-  const Definition next = *columns.item_at(position);
+  const Definition next = columns.item_at(position).ignore_failure();  // none after the last
   if (next && TRY(column.mark()) == Mark::beside && TRY(next.mark()) == Mark::below) {
     TRY(next.set_mark(Mark::beside));
   }

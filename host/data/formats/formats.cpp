@@ -104,7 +104,7 @@ class FormatLibraries {
     if (fresh && exists(file, absent)) {
       Result<UserFormats> formats = read_user_formats(file);
       if (failed(formats)) xprrlog(nullptr, formats.status);
-      entry->second = *std::move(formats);
+      entry->second = std::move(formats).ignore_failure();
     }
     return entry->second;
   }

@@ -12,7 +12,7 @@ struct OwnedBox {
 };
 
 ReportBox* new_box(Pool* pool) {
-  OwnedBox* block = *pool->make<OwnedBox>();
+  OwnedBox* block = pool->make<OwnedBox>().ignore_failure();
   if (!block) return nullptr;
   block->box.owner = &block->owner;
   return &block->box;

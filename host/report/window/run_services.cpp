@@ -109,10 +109,11 @@ Result<int> recompile(ReportWindowData& report, Definition edited, BreakLine edi
   }
   const Result<int> errors = (fits ? *run : trial).compile(report, edited, edited_break);
   if (errors.status != Status::already_reported) TRY(errors.status);
-  if (!fits) return *errors;
+  // Errors in the block itself have been reported; what is left of them is their count.
+  if (!fits) return errors.ignore_failure();
   run->table.nozero_series = 0;
   TRY(run->program.bind(run->table, run->plan));
-  return *errors;
+  return errors.ignore_failure();
 }
 
 /// The window module deletes the compiler whenever it has had a COMPUTE window open.
@@ -320,7 +321,7 @@ void provide_run(MainTable& table) {
   });
   table.provide(repcomp, [](Task*, Definition edited, BreakLine edited_break) -> std::int16_t {
     const Result<int> errors = recompile(*report_block().prepared, edited, edited_break);
-    return settle(errors.status) ? static_cast<std::int16_t>(*errors) : 1;
+    return settle(errors.status) ? static_cast<std::int16_t>(errors.ignore_failure()) : 1;
   });
   table.provide(reppage, [](Task*, ReportWindowData& report, bool restart, bool advance) {
     settle(produce_page(report, restart, advance));

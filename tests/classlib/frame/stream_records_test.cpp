@@ -92,7 +92,7 @@ TEST_F(Streams, ADamagedObjectIsRefused) {
     must(xyswrit(stream, "s*c s*c li", values));
     const Result<Object> object = read_back(stream->document);
     EXPECT_EQ(object.status, Status::cannot_restore);
-    EXPECT_FALSE(*object);
+    EXPECT_FALSE(object.ignore_failure());
   }
 }
 

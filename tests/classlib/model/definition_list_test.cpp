@@ -145,7 +145,7 @@ TEST_F(DefinitionListTest, AColumnInSeveralPlainStacksMarksThemAsShared) {
                                                        {"x x across ,( x )", "SSS"}};
   for (const auto& [words, expected] : cases) {
     const DefinitionList columns = shaped(words);
-    if (const Definition across = *columns.find_by_name("across")) {
+    if (const Definition across = columns.find_by_name("across").ignore_failure()) {
       must(across.set_usage(Usage::across));
     }
     bool too_deep = false;
