@@ -12,6 +12,7 @@
 
 #include "hostif/attributes.h"
 #include "hostif/fields.h"
+#include "hostif/invariant.h"
 #include "hostif/pool.h"
 
 namespace vyx {
@@ -124,19 +125,32 @@ inline Item to_item(Item item, Attr number = Attr::none) {
   return item;
 }
 
+/// Whether an item of the given type can be read as a value of the wanted one: any number as any
+/// number, any address as any address, but a number never as an address, a text or a real, nor
+/// the other way round. An empty item reads as anything.
+bool readable_as(Type given, Type wanted);
+
 template <class T>
 T from_item(const Item& item) {
+  const auto read_as = [&item](Type wanted) {
+    VYX_INVARIANT(readable_as(item.type, wanted), "an item is read as the type it holds");
+  };
   if constexpr (std::same_as<T, Item>) {
     return item;
   } else if constexpr (Handle<T>) {
+    read_as(Type::object);
     return T{static_cast<ObjectHeader*>(item.pointer)};
   } else if constexpr (std::same_as<T, std::string_view>) {
+    read_as(Type::text);
     return {static_cast<const char*>(item.data), static_cast<std::size_t>(item.count)};
   } else if constexpr (std::is_pointer_v<T>) {
+    read_as(Type::pointer);
     return reinterpret_cast<T>(item.pointer);
   } else if constexpr (std::same_as<T, double>) {
+    read_as(Type::real);
     return item.real;
   } else {
+    read_as(Type::int64);
     return static_cast<T>(item.type == Type::flag ? item.count : item.integer);
   }
 }
