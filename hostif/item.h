@@ -155,6 +155,12 @@ T from_item(const Item& item) {
   }
 }
 
+/// The arguments of a method, declared once beside its handle: the handle sends them with
+/// `send_args(method, kDeclared, ...)` and the routine reads them with
+/// `call.positional(kDeclared)`, so that the two sides cannot come to differ.
+template <class... T>
+struct Arguments {};
+
 /// The items of one call, as the method sees them. An item that was not given reads as empty.
 class Args {
  public:
@@ -177,6 +183,10 @@ class Args {
   }
 
   /// The first items, one for each type: `auto [from, to] = call.positional<Colour, Colour>();`
+  template <class... T>
+  std::tuple<T...> positional(Arguments<T...>) const {
+    return positional<T...>();
+  }
   template <class... T>
   std::tuple<T...> positional() const {
     return [&]<std::size_t... kPosition>(std::index_sequence<kPosition...>) {

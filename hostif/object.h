@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "hostif/object_records.h"
@@ -98,6 +99,13 @@ class Object {
   template <class... A>
   Status send(Method method, const A&... arguments) const {
     return send_from(object_->record, method, arguments...);
+  }
+
+  /// Sends a method with the arguments that are declared for it, each of the declared type.
+  template <class... T>
+  Status send_args(Method method, Arguments<T...>,
+                   const std::type_identity_t<T>&... arguments) const {
+    return send(method, arguments...);
   }
 
   /// Sends a method, starting the search at the given class.

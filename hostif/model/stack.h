@@ -48,9 +48,12 @@ class Stack : public Object {
   bool has_symbol() const { return test(Method::has_symbol); }
   bool has_error() const { return test(Method::has_error); }
   bool matches_number(int number) const { return test(Method::matches_number, number); }
+  /// The bottom column, the column of the value, the statistic, and whether to pass the alias by.
+  static constexpr Arguments<Definition, Definition, Statistic, bool> kCreateSymbolName{};
   Status create_symbol_name(Definition bottom, Definition value, Statistic statistic,
                             bool no_alias) const {
-    return send(Method::create_symbol_name, bottom, value, statistic, no_alias);
+    return send_args(Method::create_symbol_name, kCreateSymbolName, bottom, value, statistic,
+                     no_alias);
   }
   Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
   Status get_symbol(Object compiler) const { return send(Method::get_symbol, compiler); }

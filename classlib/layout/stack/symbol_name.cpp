@@ -108,8 +108,7 @@ Status add_symbol_name(Call<Data> call) {
 }
 
 Status create_symbol_name(Call<Data> call) {
-  const auto [bottom, value, statistic, no_alias] =
-      call.positional<Definition, Definition, Statistic, bool>();
+  const auto [bottom, value, statistic, no_alias] = call.positional(Stack::kCreateSymbolName);
   if (is_statistic(statistic)) return name_statistic(call, bottom, value, statistic, no_alias);
   return value ? name_value(call, bottom, value, no_alias) : Status::ok;
 }
