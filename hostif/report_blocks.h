@@ -96,7 +96,7 @@ struct GlobalReportBlock {
   std::int16_t spare_6 = 0;
   Flag16 message_waiting;  // the message line holds a message
 
-  // Report options. The REPORT window data block has copies, which are kept in step.
+  // Report options (report_options.def). The REPORT window data block has copies, kept in step.
   Flag16 show_all;
   std::int16_t spare_7 = 0;
   char split = '/';
@@ -306,46 +306,56 @@ VYX_FIELD_AT(ReportWindowData, box, 768);
 VYX_FIELD_AT(ReportWindowData, undo_columns, 928);
 #undef VYX_FIELD_AT
 
-/// The options that the REPORT window data block keeps a copy of, so that both say the same.
-struct CopiedOptions {
-  char split = '/';
-  bool show_all = false;
-  std::int32_t column_width = 0;
-  std::int32_t spacing = 0;
-  std::int32_t panels = 1;
-  std::int32_t panel_space = 0;
-  bool wrap = false;
-  bool no_header = false;
-  bool named = false;
-  bool headline = false;
-  bool headskip = false;
-  bool box = false;
-  bool top_rule = false;
+/// The options of a report as plain values, apart from the blocks that hold them. Their list is
+/// kept once, in report_options.def; taking them, putting them back and copying the shared ones
+/// from block to block all follow it.
+struct ReportSettings {
+#define REPORT_OPTION(kept_in, type, name, initial) type name = initial;
+#include "hostif/report_options.def"
+#undef REPORT_OPTION
 
-  /// The options as either block holds them: the global report block or the REPORT window's.
-  template <class Block>
-  static CopiedOptions of(const Block& block) {
-    return {block.split,       block.show_all, block.column_width, block.spacing, block.panels,
-            block.panel_space, block.wrap,     block.no_header,    block.named,   block.headline,
-            block.headskip,    block.box,      block.top_rule};
+  /// The options as the blocks hold them now. Of those in both, the REPORT window's copy is taken.
+  static ReportSettings of(const GlobalReportBlock& block, const ReportWindowData& report) {
+    ReportSettings settings;
+#define VYX_HOLDER_both report
+#define VYX_HOLDER_block block
+#define VYX_HOLDER_report report
+#define REPORT_OPTION(kept_in, type, name, initial) settings.name = VYX_HOLDER_##kept_in.name;
+#include "hostif/report_options.def"
+#undef REPORT_OPTION
+#undef VYX_HOLDER_report
+#undef VYX_HOLDER_block
+#undef VYX_HOLDER_both
+    return settings;
   }
 
-  /// Sets them in both blocks.
+  /// Sets every option in the block or blocks that hold it.
   void give_to(GlobalReportBlock& block, ReportWindowData& report) const {
-    block.split = report.split = split;
-    block.show_all = report.show_all = show_all;
-    block.column_width = report.column_width = column_width;
-    block.spacing = report.spacing = spacing;
-    block.panels = report.panels = panels;
-    block.panel_space = report.panel_space = panel_space;
-    block.wrap = report.wrap = wrap;
-    block.no_header = report.no_header = no_header;
-    block.named = report.named = named;
-    block.headline = report.headline = headline;
-    block.headskip = report.headskip = headskip;
-    block.box = report.box = box;
-    block.top_rule = report.top_rule = top_rule;
+#define VYX_GIVE_both(name) block.name = report.name = name;
+#define VYX_GIVE_block(name) block.name = name;
+#define VYX_GIVE_report(name) report.name = name;
+#define REPORT_OPTION(kept_in, type, name, initial) VYX_GIVE_##kept_in(name)
+#include "hostif/report_options.def"
+#undef REPORT_OPTION
+#undef VYX_GIVE_report
+#undef VYX_GIVE_block
+#undef VYX_GIVE_both
   }
+
+  /// The REPORT window data block takes the global block's values of the options that both hold.
+  static void share(const GlobalReportBlock& block, ReportWindowData& report) {
+#define VYX_SHARE_both(name) report.name = block.name;
+#define VYX_SHARE_block(name)
+#define VYX_SHARE_report(name)
+#define REPORT_OPTION(kept_in, type, name, initial) VYX_SHARE_##kept_in(name)
+#include "hostif/report_options.def"
+#undef REPORT_OPTION
+#undef VYX_SHARE_report
+#undef VYX_SHARE_block
+#undef VYX_SHARE_both
+  }
+
+  bool operator==(const ReportSettings&) const = default;
 };
 
 /// The global report block of the running procedure.

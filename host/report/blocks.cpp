@@ -87,20 +87,7 @@ Result<VariableFormat> format_of(const Variable& variable) {
 }  // namespace
 
 Status take_options(ReportWindowData& report) {
-  const GlobalReportBlock& block = report_block();
-  report.split = block.split;
-  report.column_width = block.column_width;
-  report.spacing = block.spacing;
-  report.panels = block.panels;
-  report.panel_space = block.panel_space;
-  report.show_all = block.show_all;
-  report.wrap = block.wrap;
-  report.no_header = block.no_header;
-  report.named = block.named;
-  report.headline = block.headline;
-  report.headskip = block.headskip;
-  report.box = block.box;
-  report.top_rule = block.top_rule;
+  ReportSettings::share(report_block(), report);
   return take_host_options(report);
 }
 

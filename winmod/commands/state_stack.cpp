@@ -16,14 +16,10 @@ namespace vyx {
 struct SavedReport {
   SavedReport* below = nullptr;
 
-  // The options that a stored report brings with it, in the global report block.
-  std::int32_t by_page_number = 0;
-  double quantile_markers = 0;
-  double quantile_method = 0;
-  Flag16 no_alias;
-  Flag16 missing;
+  // The options that a stored report brings with it, and what else goes with them in the global
+  // report block.
+  ReportSettings options;
   FormChars form_chars;
-  CopiedOptions copied;
   std::int16_t saved_option = 0;
   Object output_template;
   CatalogName open_catalog_name;
@@ -32,10 +28,6 @@ struct SavedReport {
   DefinitionList columns;
   BreakLineList break_lines;
   StoreRequest request;
-  Flag32 deferred;
-  Flag16 center;
-  std::int32_t line_size = 0;
-  std::int32_t page_size = 0;
 
   // The values to which EXPLORE had narrowed it, and their copies for EXPLORE's CANCEL.
   Subset subsets[kSubsets];
@@ -56,13 +48,8 @@ void drop_compiler(ReportWindowData& report) {
 
 void take_options(SavedReport& saved, const GlobalReportBlock& block,
                   const ReportWindowData& report) {
-  saved.by_page_number = block.by_page_number;
-  saved.quantile_markers = block.quantile_markers;
-  saved.quantile_method = block.quantile_method;
-  saved.no_alias = block.no_alias;
-  saved.missing = block.missing;
+  saved.options = ReportSettings::of(block, report);
   saved.form_chars = block.form_chars;
-  saved.copied = CopiedOptions::of(block);
   saved.saved_option = block.saved_option;
   saved.output_template = block.output_template;
   saved.open_catalog_name = block.open_catalog_name;
@@ -70,24 +57,14 @@ void take_options(SavedReport& saved, const GlobalReportBlock& block,
   saved.columns = report.columns;
   saved.break_lines = report.break_lines;
   saved.request = report.request;
-  saved.deferred = report.deferred;
-  saved.center = report.center;
-  saved.line_size = report.line_size;
-  saved.page_size = report.page_size;
 }
 
 /// The options go back into both blocks, which keep copies of each other.
 void give_options(const SavedReport& saved, GlobalReportBlock& block, ReportWindowData& report) {
-  block.by_page_number = saved.by_page_number;
-  block.quantile_markers = saved.quantile_markers;
-  block.quantile_method = saved.quantile_method;
-  block.no_alias = saved.no_alias;
-  block.missing = saved.missing;
+  saved.options.give_to(block, report);
   block.form_chars = saved.form_chars;
-  saved.copied.give_to(block, report);
   block.saved_option = saved.saved_option;
   report.request = saved.request;
-  report.deferred = saved.deferred;
 }
 
 /// A template that a load made is deleted; the one it replaced may be the same object.
@@ -96,13 +73,12 @@ void give_template(const SavedReport& saved, GlobalReportBlock& block) {
   block.output_template = saved.output_template;
 }
 
-void give_page_sizes(const SavedReport& saved, ReportWindowData& report) {
-  report.center = saved.center;
-  report.line_size = saved.line_size;
-  report.page_size = saved.page_size;
-  ignore(warn_and_go_on(xoptbst("CENTER", saved.center)));
-  if (saved.line_size > 0) ignore(warn_and_go_on(xoptist("LINESIZE", saved.line_size)));
-  if (saved.page_size > 0) ignore(warn_and_go_on(xoptist("PAGESIZE", saved.page_size)));
+/// The host takes back the sizes and CENTER that the report had.
+void give_page_sizes(const SavedReport& saved) {
+  const ReportSettings& options = saved.options;
+  ignore(warn_and_go_on(xoptbst("CENTER", options.center)));
+  if (options.line_size > 0) ignore(warn_and_go_on(xoptist("LINESIZE", options.line_size)));
+  if (options.page_size > 0) ignore(warn_and_go_on(xoptist("PAGESIZE", options.page_size)));
 }
 
 /// The catalog that was open when the report was pushed is open again. Only a catalog of another
@@ -202,7 +178,7 @@ Result<bool> reload(ReportWindowData& report) {
   give_options(*saved, block, report);
   give_template(*saved, block);
   block.common_word = common_word;
-  give_page_sizes(*saved, report);
+  give_page_sizes(*saved);
   give_catalog(*saved, block);
   report.state_pool->free(saved);
 

@@ -19,15 +19,15 @@ constexpr std::size_t kOldDescriptionLength = 40;
 
 void transfer_page_options(auto& record, auto& header) {
   auto& options = header.options;
-  record.int16(header.deferred, header.center, options.show_all, header.page_size, header.line_size,
-               options.column_width, options.spacing, options.panels, options.panel_space,
-               header.has_columns, header.has_break_lines);
+  record.int16(options.deferred, options.center, options.show_all, options.page_size,
+               options.line_size, options.column_width, options.spacing, options.panels,
+               options.panel_space, header.has_columns, header.has_break_lines);
 }
 
 void transfer_switches(auto& record, auto& header) {
   auto& options = header.options;
   record.int16(options.wrap, options.no_header, options.named, options.headline, options.headskip,
-               options.box, options.top_rule, header.missing);
+               options.box, options.top_rule, options.missing);
 }
 
 void transfer_template(auto& record, auto& header) {
@@ -51,10 +51,10 @@ void read_fixed_layout(RecordReader& record, StoredHeader& header) {
     record.int16(switches...);
     return true;
   };
-  CopiedOptions& options = header.options;
+  ReportSettings& options = header.options;
   ignore(read_group(options.wrap, options.no_header, options.named) &&
          read_group(options.headline, options.headskip) &&
-         read_group(options.box, options.top_rule) && read_group(header.missing));
+         read_group(options.box, options.top_rule) && read_group(options.missing));
 }
 
 void read_variable_layout(RecordReader& record, StoredHeader& header) {
@@ -122,21 +122,14 @@ void merge_repcom(GlobalReportBlock& block, ReportWindowData& report) {
   block.stop = false;
 }
 
+/// The host takes the sizes and CENTER too; a size that it refuses stays as it was.
 void load_repstat(const StoredHeader& header, GlobalReportBlock& block, ReportWindowData& report) {
-  block.by_page_number = header.by_page_number;
-  block.quantile_markers = header.quantile_markers;
-  block.quantile_method = header.quantile_method;
-  block.no_alias = header.no_alias;
-  block.missing = header.missing;
-
-  header.options.give_to(block, report);
-
+  const ReportSettings& options = header.options;
+  options.give_to(block, report);
   report.request = header.request;
-  report.deferred = header.deferred;
-  report.center = header.center;
-  ignore(xoptbst("CENTER", header.center));
-  report.page_size = set_size_option("PAGESIZE", header.page_size);
-  report.line_size = set_size_option("LINESIZE", header.line_size);
+  ignore(xoptbst("CENTER", options.center));
+  report.page_size = set_size_option("PAGESIZE", options.page_size);
+  report.line_size = set_size_option("LINESIZE", options.line_size);
 }
 
 }  // namespace
@@ -145,20 +138,14 @@ Result<StoredHeader> StoredHeader::of(const ReportWindowData& report) {
   const GlobalReportBlock& block = report_block();
   const FormChars& form = block.form_chars;
   const auto output = block.output_template.as<OutputTemplate>();
-  return StoredHeader{.by_page_number = block.by_page_number,
-                      .quantile_markers = block.quantile_markers,
-                      .quantile_method = block.quantile_method,
-                      .no_alias = block.no_alias,
-                      .options = CopiedOptions::of(report),
-                      .deferred = report.deferred,
-                      .center = report.center,
-                      .page_size = report.page_size,
-                      .line_size = TRY(xoptigt("LINESIZE")),
+  // The line size is the one that the host has now.
+  ReportSettings options = ReportSettings::of(block, report);
+  options.line_size = TRY(xoptigt("LINESIZE"));
+  return StoredHeader{.options = options,
                       .form_positions = {form.positions, form.positions + form.count},
                       .form_text = {form.text, form.text + form.length},
                       .request = report.request,
                       .current_catalog = block.open_catalog_name,
-                      .missing = block.missing,
                       .vardef = TRY(output.vardef()),
                       .exclnpwgt = TRY(output.exclnpwgt()),
                       .pctldef = TRY(output.pctldef()),
@@ -169,10 +156,11 @@ Result<StoredHeader> StoredHeader::of(const ReportWindowData& report) {
 Result<StoredHeader> StoredHeader::read(RecordReader record, int version) {
   StoredHeader header;
   record.skip(kCurrentVersion.chars.size());
-  record.int16(header.by_page_number);
-  header.quantile_markers = record.real();
-  header.quantile_method = record.real();
-  record.int16(header.no_alias);
+  ReportSettings& options = header.options;
+  record.int16(options.by_page_number);
+  options.quantile_markers = record.real();
+  options.quantile_method = record.real();
+  record.int16(options.no_alias);
   if (version <= kLastFixedLayout) {
     read_fixed_layout(record, header);
   } else {
@@ -186,10 +174,10 @@ Result<StoredHeader> StoredHeader::read(RecordReader record, int version) {
 RecordWriter StoredHeader::record() const {
   RecordWriter record;
   record.chars(kCurrentVersion.whole());
-  record.int16(by_page_number);
-  record.real(quantile_markers);
-  record.real(quantile_method);
-  record.int16(no_alias);
+  record.int16(options.by_page_number);
+  record.real(options.quantile_markers);
+  record.real(options.quantile_method);
+  record.int16(options.no_alias);
   record.padded({&options.split, 1}, 2);
   transfer_page_options(record, *this);
   record.int16(form_positions.size());

@@ -30,22 +30,13 @@ struct StoredHeader {
   /// nothing. The current catalog is left to the caller.
   Status apply_to(ReportWindowData& report) const;
 
-  int by_page_number = 0;
-  double quantile_markers = 0;
-  double quantile_method = 0;
-  bool no_alias = false;
-  CopiedOptions options;  // the options that both blocks hold
-  bool deferred = false;
-  bool center = false;
-  int page_size = 0;
-  int line_size = 0;
+  ReportSettings options;
   bool has_columns = false;
   bool has_break_lines = false;
   std::vector<double> form_positions;
   std::string form_text;
   StoreRequest request;
   CatalogName current_catalog;
-  bool missing = false;
   VarianceDivisor vardef = VarianceDivisor::df;
   bool exclnpwgt = false;
   int pctldef = 5;

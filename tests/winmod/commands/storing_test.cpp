@@ -101,6 +101,70 @@ TEST_F(StoringTest, GobackPutsBackTheSizesAndOptionsOfTheReport) {
   EXPECT_THAT(line(6), HasSubstr("E017"));
 }
 
+// Between them, every option away from its initial value; BOX and WRAP cannot go together. The
+// host's sizes and CENTER are set to match.
+// clang-format off
+const ReportSettings kOptionSets[] = {
+    {.by_page_number = 3, .quantile_markers = 7, .quantile_method = 2, .no_alias = true,
+     .missing = true, .split = '*', .show_all = true, .column_width = 12, .spacing = 3,
+     .panels = 2, .panel_space = 5, .wrap = true, .no_header = true, .named = true,
+     .headline = true, .headskip = true, .top_rule = true, .deferred = true, .center = true,
+     .page_size = 30, .line_size = 120},
+    {.by_page_number = 1, .quantile_markers = 3, .quantile_method = 1, .split = '-',
+     .column_width = 6, .spacing = 1, .panels = 3, .panel_space = 1, .headline = true,
+     .box = true, .page_size = 40, .line_size = 90},
+};
+// clang-format on
+
+/// Names each option in which the report differs from the settings.
+void expect_options(const ReportSettings& expected) {
+  const ReportSettings now = ReportSettings::of(report_block(), winmod::report_data());
+#define REPORT_OPTION(kept_in, type, name, value) EXPECT_EQ(now.name, expected.name) << #name;
+#include "hostif/report_options.def"
+#undef REPORT_OPTION
+}
+
+TEST_F(StoringTest, StoreAndGobackKeepEveryOption) {
+  // An option missing from the table would keep its initial value there, and pass unseen.
+  const ReportSettings initial;
+#define REPORT_OPTION(kept_in, type, name, value)                               \
+  EXPECT_TRUE(std::ranges::any_of(kOptionSets, [&](const ReportSettings& set) { \
+    return set.name != initial.name;                                            \
+  })) << #name;
+#include "hostif/report_options.def"
+#undef REPORT_OPTION
+
+  show(kRunningTotal);
+  command("rstore work.reports.plain");
+  const ReportSettings plain = ReportSettings::of(report_block(), winmod::report_data());
+  for (const ReportSettings& set : kOptionSets) {
+    SCOPED_TRACE(testing::Message() << "set " << &set - kOptionSets);
+    GlobalReportBlock& block = report_block();
+    ReportWindowData& data = winmod::report_data();
+    set.give_to(block, data);
+    must(xoptist("PAGESIZE", set.page_size));
+    must(xoptist("LINESIZE", set.line_size));
+    must(xoptbst("CENTER", set.center));
+    command("rstore work.reports.every");
+
+    command("rload work.reports.plain");
+    expect_options(plain);
+    command("goback");
+    expect_options(set);
+    EXPECT_EQ(must(xoptigt("PAGESIZE")), set.page_size);
+    EXPECT_EQ(must(xoptigt("LINESIZE")), set.line_size);
+    EXPECT_EQ(must(xoptbgt("CENTER")), set.center);
+
+    // The stored report brings every one of them back, over the plain report's.
+    command("rload work.reports.plain");
+    command("rload work.reports.every");
+    expect_options(set);
+    command("goback");
+    command("goback");
+    EXPECT_EQ(block.state_stack, nullptr);
+  }
+}
+
 TEST_F(StoringTest, TheCatalogAndTheEntryMayBeNameLiterals) {
   show(kRunningTotal);
   const struct {
