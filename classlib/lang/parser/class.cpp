@@ -1,4 +1,6 @@
 // REP2.PARSER: it runs the statement grammar over statements, LINE statements and style texts.
+#include <utility>
+
 #include "classlib/builders.h"
 #include "classlib/lang/grammars.h"
 #include "classlib/lang/parser/parser_data.h"
@@ -154,6 +156,7 @@ Status destroy(Call<ParserData> call) {
   free_parse_block(parser.statement_handle);
   ignore(parser.call_style.destroy());
   ignore(parser.statistic_names.destroy());
+  delete std::exchange(parser.earlier_defines, nullptr);
   ignore(call.call_parent());
   return Status::ok;
 }

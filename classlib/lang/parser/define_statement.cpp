@@ -38,21 +38,39 @@ Status check_range_start(const Step& step) {
 
 int item_count(const Step& step) { return std::max<int>(step.variables().size(), 1); }
 
-/// Puts earlier definitions in the place of those of the first `count` that have their aliases.
-Status find_dups(DefinitionList defines, int count) {
+/// Indexes the items that stand between the first `count` and those indexed already.
+Status index_earlier(EarlierDefines& earlier, DefinitionList defines, int count) {
+  if (earlier.list != defines || earlier.count > TRY(defines.num_items())) {
+    earlier.by_alias.clear();
+    earlier.list = defines;
+    earlier.count = 0;
+  }
+  const int unindexed = TRY(defines.num_items()) - earlier.count;
+  for (int position = unindexed; position > count; --position) {
+    const Definition item = TRY(defines.item_at(position));
+    earlier.by_alias[std::string{TRY(item.alias())}].push_back(item);
+  }
+  earlier.count += std::max(unindexed - count, 0);
+  return Status::ok;
+}
+
+/// Puts earlier definitions in the place of those of the first `count` that have their aliases:
+/// of each alias, the one nearest the head of the list.
+Status find_dups(EarlierDefines& earlier, DefinitionList defines, int count) {
+  TRY(index_earlier(earlier, defines, count));
   for (int position = 1; position <= count; ++position) {
     const Definition fresh = TRY(defines.item_at(position));
-    const std::string_view alias = TRY(fresh.alias());
-    for (int later = count + 1; later <= TRY(defines.num_items()); ++later) {
-      const Definition earlier = TRY(defines.item_at(later));
-      if (!same_name(TRY(earlier.alias()), alias)) continue;
-      // What only a COMPUTE statement has named so far is merged without its options.
-      if (TRY(earlier.usage()) == Usage::compute_item) TRY(earlier.set_usage(TRY(fresh.usage())));
-      TRY(defines.replace_at(position, earlier));
-      TRY(defines.remove_at(later));
-      TRY(fresh.destroy());
-      break;
-    }
+    const auto found = earlier.by_alias.find(TRY(fresh.alias()));
+    if (found == earlier.by_alias.end() || found->second.empty()) continue;
+    const Definition match = found->second.back();
+    found->second.pop_back();
+    --earlier.count;
+    const int later = TRY(defines.index_of(match));
+    // What only a COMPUTE statement has named so far is merged without its options.
+    if (TRY(match.usage()) == Usage::compute_item) TRY(match.set_usage(TRY(fresh.usage())));
+    TRY(defines.replace_at(position, match));
+    TRY(defines.remove_at(later));
+    TRY(fresh.destroy());
   }
   return defines.set_current(1);
 }
@@ -168,7 +186,11 @@ Status item_name(const Step& step) {
   return Status::ok;
 }
 
-Status merge_definitions(const Step& step) { return find_dups(step.parser.defines, item_count(step)); }
+Status merge_definitions(const Step& step) {
+  EarlierDefines*& earlier = step.parser.earlier_defines;
+  if (!earlier) earlier = new EarlierDefines;
+  return find_dups(*earlier, step.parser.defines, item_count(step));
+}
 
 Status usage(const Step& step) {
   const auto usage = step.argument<Usage>();

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "classlib/frame/text.h"
 #include "hostif/model/parser.h"
 #include "hostif/model/statistic_names.h"
 
@@ -35,6 +37,16 @@ struct ClassData {
   Class statistic_names;
 };
 
+/// The items of earlier statements in a DEFINE list, by alias, so that a statement finds the one it
+/// names without a walk of the list. Those of each alias stand in the order of the list from its
+/// end, so that the last is the one nearest its head. The items indexed are the last `count` of
+/// the list: those added since are at its head, and are indexed at the next merge.
+struct EarlierDefines {
+  DefinitionList list;
+  int count = 0;
+  std::map<std::string, std::vector<Definition>, NameOrder> by_alias;
+};
+
 struct ParserData {
   Task* log = nullptr;
   DefinitionList columns;
@@ -49,6 +61,8 @@ struct ParserData {
   Flag32 error;
   int spacing = 0;
   DefinitionList defines;  // the items of the current statement stand first
+  // Made at the first merge of a DEFINE, deleted with the parser.
+  EarlierDefines* earlier_defines = nullptr;
   Flag32 changed;
   BreakLine page_before;
   BreakLine page_after;

@@ -1,6 +1,7 @@
 // Work on all the columns of a list: making, copying, finding, naming, merging and listing them.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -51,15 +52,36 @@ Status add_free_alias(Definition column, NamesInUse& names) {
   return Status::ok;
 }
 
-Status merge_definition(DefinitionList columns, Definition define) {
+/// The columns of a list by alias, each alias's in the order of the list, and the names they have.
+class ColumnsByAlias {
+ public:
+  static Result<ColumnsByAlias> of(DefinitionList list) {
+    ColumnsByAlias columns;
+    for (const Definition column : TRY(list.items())) {
+      columns.names_.emplace(TRY(column.name()));
+      columns.by_alias_[std::string{TRY(column.alias())}].push_back(column);
+    }
+    return columns;
+  }
+
+  const std::vector<Definition>* with_alias(std::string_view alias) const {
+    const auto found = by_alias_.find(alias);
+    return found == by_alias_.end() ? nullptr : &found->second;
+  }
+
+  bool has_name(std::string_view name) const { return names_.contains(name); }
+
+ private:
+  std::map<std::string, std::vector<Definition>, NameOrder> by_alias_;
+  std::set<std::string, NameOrder> names_;
+};
+
+Status merge_definition(const ColumnsByAlias& columns, Definition define) {
   const std::string_view alias = TRY(define.alias());
-  bool merged = false;
-  TRY(for_each(columns, [&](Definition column) {
-    if (!column.matches_alias(alias)) return Status::ok;
-    merged = true;
-    return column.merge(define);
-  }));
-  if (!merged && !columns.find_by_name(alias).ignore_failure()) {
+  const std::vector<Definition>* matches = columns.with_alias(alias);
+  if (matches) {
+    for (const Definition column : *matches) TRY(column.merge(define));
+  } else if (!columns.has_name(alias)) {
     log_message(Msg::define_without_column, TRY(define.name()));
   }
   return Status::ok;
@@ -172,8 +194,9 @@ Status add_aliases(ListCall call) {
 Status remove_aliases(ListCall call) { return columns_of(call).apply(Method::remove_alias); }
 
 Status merge(ListCall call) {
+  const ColumnsByAlias columns = TRY(ColumnsByAlias::of(columns_of(call)));
   return for_each(call.at<DefinitionList>(0),
-                  [&](Definition define) { return merge_definition(columns_of(call), define); });
+                  [&](Definition define) { return merge_definition(columns, define); });
 }
 
 Status compile(ListCall call) {

@@ -211,6 +211,25 @@ TEST_F(StatementsTest, EveryDefineOptionReachesEveryItemOfTheStatement) {
   }
 }
 
+TEST_F(StatementsTest, ARepeatedDefineTakesOverTheItemNearestTheHead) {
+  // The items of each statement go to the head of the list, the last named first; an item named
+  // again leaves its place for that of the new one, which it takes with all it had.
+  const std::tuple<std::string, std::string, std::string_view> cases[] = {
+      {"define x1 / width=1; define region / display; define x1 / order;", "x1 region", "x1"},
+      {"define x1-x3 / display; define x2 / order;", "x2 x3 x1", "x2"},
+      {"define x1-x3 / display; define w / display; define x2-x3 / order;", "x3 x2 w x1", "x3"},
+      {"define x1 / width=1; define x2 / display; define x1 / 'h'; define x2 / display;"
+       " define w / display; define x1 / order;",
+       "x1 w x2", "x1"},
+  };
+  for (const auto& [statements, shape, ordered] : cases) {
+    parse(statements);
+    EXPECT_EQ(shape_of(parsed.defines), shape) << statements;
+    EXPECT_EQ(must(defined(ordered).usage()), Usage::order) << statements;
+  }
+  EXPECT_EQ(must(defined("x1").width()), 1);
+}
+
 TEST_F(StatementsTest, StatementsAboutOnePlaceShareItsBreakLine) {
   parse(R"(break after region / ol dul skip summarize; rbreak before / ;
     break after REGION / dol ul page suppress box color=red dbcolor=tan contents='c' font='Big';
