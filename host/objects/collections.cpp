@@ -17,11 +17,15 @@ struct Entry {
   std::int64_t value;
 };
 
+/// The entries stand in the middle of their block, so that adding at either end takes no shift.
 struct ListData {
   Entry* entries;
   int count;
-  int capacity;
+  int capacity;             // of the block
   IteratorData* iterators;  // those attached, which follow every insertion and removal
+  int front;                // the free entries of the block before the first
+
+  Entry* block() const { return entries ? entries - front : nullptr; }
 
   std::span<Entry> all() const { return {entries, static_cast<std::size_t>(count)}; }
   bool has(std::int64_t position) const { return position >= 1 && position <= count; }
@@ -60,25 +64,35 @@ void release(Pool& pool, const Item& item) {
   pool.free(text, item.count);
 }
 
-Status make_room(Pool& pool, ListData& list) {
-  if (list.count < list.capacity) return Status::ok;
-  const int capacity = std::max(8, 2 * list.capacity);
+/// Makes room before the first entry, or after the last. A new block leaves as much at both ends.
+Status make_room(Pool& pool, ListData& list, bool before) {
+  if (before ? list.front > 0 : list.front + list.count < list.capacity) return Status::ok;
+  const int capacity = std::max(8, 2 * list.count);
   Entry* entries = TRY(pool.make<Entry>(capacity));
-  std::ranges::copy(list.all(), entries);
-  pool.free(list.entries, list.capacity);
-  list.entries = entries;
+  const int front = (capacity - list.count) / 2;
+  std::ranges::copy(list.all(), entries + front);
+  Entry* old = list.block();
+  pool.free(old, list.capacity);
+  list.entries = entries + front;
+  list.front = front;
   list.capacity = capacity;
   return Status::ok;
 }
 
 Status insert(Pool& pool, ListData& list, int index, Entry entry) {
-  TRY(make_room(pool, list));
+  const bool first = index == 0;
+  TRY(make_room(pool, list, first));
   entry.item = TRY(own_copy(pool, entry.item));
   for (IteratorData* walk = list.iterators; walk; walk = walk->next) {
     if (walk->index >= index && walk->index < list.count) ++walk->index;
   }
   ++list.count;
-  std::shift_right(list.all().begin() + index, list.all().end(), 1);
+  if (first) {
+    --list.entries;
+    --list.front;
+  } else {
+    std::shift_right(list.all().begin() + index, list.all().end(), 1);
+  }
   list.entries[index] = entry;
   return Status::ok;
 }
@@ -197,7 +211,9 @@ Status num_items(Call<ListData> call) {
 Status destroy(Call<ListData> call) {
   erase(call.pool(), call.self, 0, call.self.count);
   for (IteratorData* walk = call.self.iterators; walk; walk = walk->next) walk->list = nullptr;
-  call.pool().free(call.self.entries, call.self.capacity);
+  Entry* block = call.self.block();
+  call.pool().free(block, call.self.capacity);
+  call.self.entries = nullptr;
   return call.call_parent();
 }
 

@@ -63,6 +63,23 @@ TEST_F(ListTest, PositionsCountFromEitherEndAndAreRemembered) {
   EXPECT_EQ(must(list.current()), 3);
 }
 
+TEST_F(ListTest, AddingAtEitherEndOrBetweenKeepsTheOrderAsTheListGrows) {
+  const auto list = list_of({});
+  std::vector<int> expected;
+  for (int value = 1; value <= 40; ++value) {
+    const int middle = static_cast<int>(expected.size()) / 2 + 1;
+    const int position = value % 3 == 0 ? 1 : value % 3 == 1 ? kAtEnd : middle;
+    must(list.add(item(value), position));
+    expected.insert(position == kAtEnd ? expected.end() : expected.begin() + position - 1, value);
+    if (value % 7 == 0) {
+      must(list.remove_at(1));
+      expected.erase(expected.begin());
+    }
+  }
+  EXPECT_EQ(values_of(list), expected);
+  EXPECT_EQ(value_of(must(list.item_at(1))), expected.front());
+}
+
 TEST_F(ListTest, SearchingFindsTheFirstMatchFromAPosition) {
   const auto list = list_of({7, 1, 8, 2});
   EXPECT_EQ(value_of(must(list.search(kExceeds, 5))), 7);
