@@ -23,7 +23,8 @@ inline constexpr int kLabels = 267;
 constexpr Msg message_of(Label label) {
   switch (label) {
 #define SHARED_LABEL(name, slot, message) \
-  case Label::name: return Msg::message;
+  case Label::name:                       \
+    return Msg::message;
 #include "hostif/messages/labels.def"
 #undef SHARED_LABEL
     case Label::none: break;

@@ -5,7 +5,13 @@
 
 namespace vyx {
 
-enum class OutputType : std::int32_t { none = 0, integer = 3, long_integer = 4, real = 5, text = 6 };
+enum class OutputType : std::int32_t {
+  none = 0,
+  integer = 3,
+  long_integer = 4,
+  real = 5,
+  text = 6
+};
 
 /// Values by key. A table may hold its parent under `kParentKey`.
 class OutputSymbols : public Object {

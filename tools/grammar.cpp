@@ -160,7 +160,8 @@ class Reader {
   }
 
   int enter_action(const Entry& rule, std::string word) {
-    std::ranges::replace_if(word, [](char c) { return c == '(' || c == ',' || c == ')'; }, ' ');
+    std::ranges::replace_if(
+        word, [](char c) { return c == '(' || c == ',' || c == ')'; }, ' ');
     std::istringstream parts{word.substr(1)};
     RoutineCall call;
     if (!(parts >> call.routine)) rule.fail("an action has no routine");

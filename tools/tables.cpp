@@ -20,7 +20,8 @@ int terminal_code(int index) { return index + 1; }
 
 int code_of(const Grammar& grammar, Symbol symbol) {
   if (symbol.kind == Kind::action) return kFirstAction - symbol.index;
-  return terminal_code(symbol.index) + (symbol.kind == Kind::terminal ? 0 : size_of(grammar.terminals));
+  return terminal_code(symbol.index) +
+         (symbol.kind == Kind::terminal ? 0 : size_of(grammar.terminals));
 }
 
 /// A table of counted lists in which equal lists are stored once.
@@ -179,7 +180,8 @@ void add_predictions(const Grammar& grammar, Tables& tables) {
   const std::vector<Row> rows = predict(grammar, tables.conflicts);
   Table fullest_first(rows.size());
   std::iota(fullest_first.begin(), fullest_first.end(), 0);
-  std::ranges::stable_sort(fullest_first, std::greater{}, [&](int row) { return rows[row].size(); });
+  std::ranges::stable_sort(fullest_first, std::greater{},
+                           [&](int row) { return rows[row].size(); });
   tables.prsndx.resize(rows.size());
   for (const int row : fullest_first) tables.prsndx[row] = overlay(rows[row], tables.prslst);
 }
@@ -198,9 +200,9 @@ std::optional<Insertion> insertion_of(const Grammar& grammar, const Production& 
   Insertion total;
   for (const auto [kind, index] : production.right) {
     if (kind == Kind::action) continue;
-    const auto part = kind == Kind::nonterminal
-                          ? cheapest[index]
-                          : Insertion{grammar.terminals[index].insertion_cost, {terminal_code(index)}};
+    const auto part = kind == Kind::nonterminal ? cheapest[index]
+                                                : Insertion{grammar.terminals[index].insertion_cost,
+                                                            {terminal_code(index)}};
     if (!part) return std::nullopt;
     total.cost += part->cost;
     total.terminals.insert(total.terminals.end(), part->terminals.begin(), part->terminals.end());

@@ -1,7 +1,8 @@
 // The benchmark reports written plainly by hand, in one thread and with the standard library only:
 // the measure that the program's own reports are held to.
 //
-//   plain_reports summary   <sales.csv   SUM, MEAN and STD of units, price and cost for each region and
+//   plain_reports summary   <sales.csv   SUM, MEAN and STD of units, price and cost for each region
+//   and
 //                                        product, for each region, and for all
 //   plain_reports quantiles <sales.csv   MEDIAN and P90 of the same for each region and product
 //   plain_reports listing   <sales.csv   every row sorted by region and product, with margin added
@@ -32,7 +33,8 @@ struct KeyHash {
 /// Numbers each region and product in the order first seen, and keeps their names.
 class Groups {
  public:
-  /// The number of a group, from its region and product with the comma between them, as in the file.
+  /// The number of a group, from its region and product with the comma between them, as in the
+  /// file.
   int number(std::string_view key) {
     if (const auto found = numbers_.find(key); found != numbers_.end()) return found->second;
     const size_t comma = key.find(',');
@@ -67,11 +69,13 @@ void for_each_row(Groups& groups, Take take) {
   std::vector<char> block(1 << 20);
   size_t kept = 0;  // the start of a line that the last block cut off
   bool header = true;
-  for (size_t got; (got = std::fread(block.data() + kept, 1, block.size() - kept, stdin)) > 0 || kept > 0;) {
+  for (size_t got;
+       (got = std::fread(block.data() + kept, 1, block.size() - kept, stdin)) > 0 || kept > 0;) {
     const std::string_view text(block.data(), kept + got);
     const bool last = got == 0;
     size_t at = 0;
-    for (size_t end; (end = text.find('\n', at)) != std::string_view::npos || (last && at < text.size());
+    for (size_t end;
+         (end = text.find('\n', at)) != std::string_view::npos || (last && at < text.size());
          at = end + 1) {
       if (end == std::string_view::npos) end = text.size();
       const std::string_view line = text.substr(at, end - at);
@@ -100,7 +104,8 @@ class Output {
   }
   void number(double value, int decimals, size_t width) {
     std::array<char, 64> digits;
-    const char* end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals).ptr;
+    const char* end =
+        std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals).ptr;
     const size_t length = end - digits.data();
     if (length < width) buffer_.append(width - length, ' ');
     buffer_.append(digits.data(), length);
@@ -176,8 +181,9 @@ void summary() {
   total.print(out);
 }
 
-/// The quantile of `values` that leaves the fraction `tenths / 10` below it: the next value above that
-/// share, or the mean of the two around it when the share ends exactly on a value. Reorders `values`.
+/// The quantile of `values` that leaves the fraction `tenths / 10` below it: the next value above
+/// that share, or the mean of the two around it when the share ends exactly on a value. Reorders
+/// `values`.
 double quantile(std::vector<double>& values, size_t tenths) {
   const size_t share = values.size() * tenths;
   const size_t below = share / 10;
@@ -215,7 +221,8 @@ void listing() {
   std::vector<int> rank(order.size());
   for (size_t at = 0; at < order.size(); ++at) rank[order[at]] = static_cast<int>(at);
   for (Row& row : rows) row.group = rank[row.group];
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.group < b.group; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Row& a, const Row& b) { return a.group < b.group; });
 
   Output out;
   int shown = -1;  // the rank of the group of the line above
@@ -223,7 +230,8 @@ void listing() {
     // Like the report, a region or product is shown only where it changes.
     const int group = order[row.group];
     const bool new_product = row.group != shown;
-    const bool new_region = shown < 0 || (new_product && groups.region(group) != groups.region(order[shown]));
+    const bool new_region =
+        shown < 0 || (new_product && groups.region(group) != groups.region(order[shown]));
     out.text(new_region ? groups.region(group) : std::string_view{}, 8);
     out.text(new_product ? groups.product(group) : std::string_view{}, 9);
     shown = row.group;

@@ -2,9 +2,9 @@
 //
 //   Status persist(Call<HeaderData> call) {      Status restore(Call<HeaderData> call) {
 //     StreamWriter out{call};                      StreamReader in{call.object, call};
-//     out.int64(kVersion);                         in.narrow_indices(in.version(kVersion) < kVersion);
-//     out.text(call.self.text);                    in.text(call.self.text);
-//     return out.status();                         return in.status();
+//     out.int64(kVersion);                         in.narrow_indices(in.version(kVersion) <
+//     kVersion); out.text(call.self.text);                    in.text(call.self.text); return
+//     out.status();                         return in.status();
 //   }                                            }
 #pragma once
 

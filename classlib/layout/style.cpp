@@ -123,8 +123,9 @@ Status repl(Call<StyleData> call) {
 Status combine_all(ClassCall<StyleData> call, Style flat, const StyleData& first,
                    std::span<const StyleSettings> others) {
   StyleData& style = call.data_of(flat);
-  style.overrides = TRY(first.overrides ? copy_of(first.overrides, flat.pool())
-                                        : StyleSettings::make_overrides(flat.manager(), flat.pool()));
+  style.overrides =
+      TRY(first.overrides ? copy_of(first.overrides, flat.pool())
+                          : StyleSettings::make_overrides(flat.manager(), flat.pool()));
   for (const StyleSettings settings : others) TRY(style.overrides.merge(settings));
   style.has_settings = TRY(style.overrides.has_settings());
 
@@ -138,7 +139,8 @@ Status combine_all(ClassCall<StyleData> call, Style flat, const StyleData& first
 Status flatten(ClassCall<StyleData> call) {
   const auto given = [&](Attr which) { return call.named<Style>(which); };
   Style first;
-  for (const Attr which : {Attr::first_style, Attr::second_style, Attr::summary_style, Attr::column_style}) {
+  for (const Attr which :
+       {Attr::first_style, Attr::second_style, Attr::summary_style, Attr::column_style}) {
     if (!first) first = given(which);
   }
   Owned flat{TRY(call.class_object.make<Style>(named(Attr::pool, call.named<Pool*>(Attr::pool))))};
@@ -169,7 +171,8 @@ Status extract_overrides(Call<StyleData> call) {
   const StyleSettings named_style = yemgstl(call.at<StyleSource>(0), style.name.view());
   if (!named_style || !TRY(named_style.has_settings())) return Status::ok;
   if (!style.overrides) {
-    TRY(replace_overrides(style, TRY(StyleSettings::make_overrides(call.object.manager(), call.pool()))));
+    TRY(replace_overrides(style,
+                          TRY(StyleSettings::make_overrides(call.object.manager(), call.pool()))));
   }
   TRY(style.overrides.inherit(named_style));
   style.has_settings = true;
@@ -225,7 +228,8 @@ Status destroy(Call<StyleData> call) {
 }
 
 constexpr auto kStyle = describe<StyleData>(
-    "STYLE", "BASE.OBJECT", class_methods(method<make>(Method::new_), method<flatten>(Method::flatten)),
+    "STYLE", "BASE.OBJECT",
+    class_methods(method<make>(Method::new_), method<flatten>(Method::flatten)),
     methods(method<extract_overrides>(Method::extract_overrides), method<set_id>(Method::set_id),
             method<get_id>(Method::get_id), method<dup>(Method::dup), method<merge>(Method::merge),
             method<repl>(Method::repl), method<style_generic_cell>(Method::style_generic_cell),
@@ -234,7 +238,8 @@ constexpr auto kStyle = describe<StyleData>(
             method<persist_yourself>(Method::persist_yourself),
             method<restore_yourself>(Method::restore_yourself), method<destroy>(Method::delete_)),
     handlers(handler<overrides>(Attr::overrides)),
-    attributes(managed(Attr::name, &StyleData::name), field(Attr::style_location, &StyleData::location),
+    attributes(managed(Attr::name, &StyleData::name),
+               field(Attr::style_location, &StyleData::location),
                field(Attr::element_count, &StyleData::id_count),
                field(Attr::overrides, &StyleData::overrides),
                field(Attr::has_settings, &StyleData::has_settings),

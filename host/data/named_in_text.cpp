@@ -30,9 +30,10 @@ std::string_view statements_naming_variables(std::string_view statements) {
   const auto has_any = [&](std::initializer_list<std::string_view> listed) {
     return std::ranges::any_of(listed, [&](std::string_view word) { return words.names(word); });
   };
-  const bool takes_all = !has_any({"COLUMN", "COLUMNS", "COL", "COLS"}) ||
-                         has_any({"_ALL_", "_NUMERIC_", "_CHARACTER_", "WINDOWS", "WD", "PROMPT"}) ||
-                         statements.find("--") != std::string_view::npos;
+  const bool takes_all =
+      !has_any({"COLUMN", "COLUMNS", "COL", "COLS"}) ||
+      has_any({"_ALL_", "_NUMERIC_", "_CHARACTER_", "WINDOWS", "WD", "PROMPT"}) ||
+      statements.find("--") != std::string_view::npos;
   return takes_all ? std::string_view{} : statements;
 }
 

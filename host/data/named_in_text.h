@@ -22,8 +22,8 @@ class NamedInText {
 };
 
 /// The statements, or an empty text when they could well take every variable: without a COLUMN
-/// statement, by a list of all the variables or of a range or type of them, or in the windows, which
-/// show them all. Reading them all at once then spares a second pass.
+/// statement, by a list of all the variables or of a range or type of them, or in the windows,
+/// which show them all. Reading them all at once then spares a second pass.
 std::string_view statements_naming_variables(std::string_view statements);
 
 }  // namespace vyx::host

@@ -79,7 +79,8 @@ class Fields {
   double decimal() {
     double value = 0;
     require(!rest_.empty() && is_digit(rest_.front()));
-    const auto end = std::from_chars(rest_.begin(), rest_.end(), value, std::chars_format::fixed).ptr;
+    const auto end =
+        std::from_chars(rest_.begin(), rest_.end(), value, std::chars_format::fixed).ptr;
     rest_ = {end, rest_.end()};
     return value;
   }
@@ -95,8 +96,12 @@ class Fields {
 
 }  // namespace
 
-std::optional<double> date_value(std::string_view text) { return Fields{text}.whole(&Fields::date); }
-std::optional<double> time_value(std::string_view text) { return Fields{text}.whole(&Fields::time); }
+std::optional<double> date_value(std::string_view text) {
+  return Fields{text}.whole(&Fields::date);
+}
+std::optional<double> time_value(std::string_view text) {
+  return Fields{text}.whole(&Fields::time);
+}
 std::optional<double> datetime_value(std::string_view text) {
   return Fields{text}.whole(&Fields::datetime);
 }

@@ -22,8 +22,10 @@ GrammarSymbol Grammar::class_terminal(TokenKind kind) const {
 }
 
 GrammarSymbol Grammar::find_word(std::string_view word) const {
-  const auto words = std::views::iota(static_cast<GrammarSymbol>(block_->classes + 1), end_marker());
-  const auto found = std::ranges::lower_bound(words, word, {}, [&](auto code) { return text(code); });
+  const auto words =
+      std::views::iota(static_cast<GrammarSymbol>(block_->classes + 1), end_marker());
+  const auto found =
+      std::ranges::lower_bound(words, word, {}, [&](auto code) { return text(code); });
   return found != words.end() && text(*found) == word ? block_->symmap[*found - 1] : kNoTerminal;
 }
 
@@ -39,7 +41,8 @@ std::vector<GrammarSymbol> Grammar::readings(const Token& token) const {
   return terminals;
 }
 
-bool Grammar::predict(GrammarSymbol nonterminal, GrammarSymbol terminal, Symbols& right_side) const {
+bool Grammar::predict(GrammarSymbol nonterminal, GrammarSymbol terminal,
+                      Symbols& right_side) const {
   const int cell = block_->prsndx[row(nonterminal)] + terminal;
   if (cell < 0 || cell >= block_->predictions) return false;
   const int production = std::abs(block_->prslst[cell]) - 1;

@@ -12,8 +12,8 @@ namespace vyx::host {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-constexpr std::string_view kDoubleSymbols[] = {"**", "//", "<=", "<>", "><", ">=",
-                                               "@@", "!!", "||", "^=", "~="};
+constexpr std::string_view kDoubleSymbols[] = {
+    "**", "//", "<=", "<>", "><", ">=", "@@", "!!", "||", "^=", "~="};
 
 /// Reading beyond the end gives a character that belongs to nothing.
 char char_at(std::string_view text, std::size_t at) { return at < text.size() ? text[at] : '\0'; }
@@ -97,7 +97,8 @@ Token scan_symbol(std::string_view text) {
     if (char_at(text, end) == '.') return format_with_period(text, end);
   }
   const bool is_double = std::ranges::count(kDoubleSymbols, text.substr(0, 2)) > 0;
-  return token_of(TokenKind::symbol, text, is_double ? 2 : skip_while(text, 1, continues_character));
+  return token_of(TokenKind::symbol, text,
+                  is_double ? 2 : skip_while(text, 1, continues_character));
 }
 
 }  // namespace

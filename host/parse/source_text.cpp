@@ -67,7 +67,8 @@ std::string for_display(std::string_view text) {
 
 /// What stands on the token's line before it.
 std::string_view line_before(std::string_view text, const Token& token) {
-  const std::size_t start = std::string_view{token.source->text}.substr(0, token.offset).rfind('\n') + 1;
+  const std::size_t start =
+      std::string_view{token.source->text}.substr(0, token.offset).rfind('\n') + 1;
   return text.substr(start, token.offset - start);
 }
 

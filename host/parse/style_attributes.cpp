@@ -13,7 +13,8 @@ bool at_attribute(TokenStream& stream) {
 }
 
 bool ends_value(const Token& token) {
-  return token.ends_statement() || token.kind == TokenKind::invalid || token.is("}") || token.is("]");
+  return token.ends_statement() || token.kind == TokenKind::invalid || token.is("}") ||
+         token.is("]");
 }
 
 /// A value is whatever stands before the next attribute: 10pt, #FF0000, ("Times", 8pt). One that is

@@ -18,6 +18,7 @@ struct Repair {
 
 /// The cheapest way to drop tokens and make up terminals so that the next token is accepted. The
 /// tokens begin with the faulty one, and the last of them is never dropped.
-std::optional<Repair> cheapest_repair(Grammar grammar, Symbols stack, std::span<const Token> tokens);
+std::optional<Repair> cheapest_repair(Grammar grammar, Symbols stack,
+                                      std::span<const Token> tokens);
 
 }  // namespace vyx::host

@@ -5,11 +5,11 @@
 
 #include "hostif/font.h"
 #include "hostif/listing.h"
+#include "hostif/model/break_records.h"
 #include "hostif/model/source_list.h"
+#include "hostif/model/style.h"
 #include "hostif/services/catalogs.h"
 #include "hostif/services/editor.h"
-#include "hostif/model/break_records.h"
-#include "hostif/model/style.h"
 
 namespace vyx {
 

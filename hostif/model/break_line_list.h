@@ -18,7 +18,8 @@ class BreakLineList : public List<BreakLine> {
   static constexpr ClassName kClass{"Rep2", "SubtotalList"};
 
   /// Finds or appends the break line of a column, or of the report when `column` is null. With a
-  /// `window_id`, that window decides the location, and the REPORT window's cursor a missing column.
+  /// `window_id`, that window decides the location, and the REPORT window's cursor a missing
+  /// column.
   Result<FoundBreakLine> get_subtotal(Location location, Object column = {},
                                       int window_id = -1) const {
     FoundBreakLine found;

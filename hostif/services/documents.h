@@ -52,7 +52,8 @@ inline constexpr OutputService<2, void(Document*)> yemcdoc;
 /// Appends one value for each letter of the format, each aligned to its size: `l` and `d` take 8
 /// bytes, `i` 4, `s` 2, `c` 1, and `*c` is a 4-byte length and the bytes of a text. A count before
 /// a letter repeats it. StreamWriter is the usual way here.
-inline constexpr StreamService<7, Status(DocumentStream*, std::string_view format, Inserts)> xyswrit;
+inline constexpr StreamService<7, Status(DocumentStream*, std::string_view format, Inserts)>
+    xyswrit;
 
 /// The values written so far. The record lasts until the stream is written again.
 inline constexpr StreamService<9, StreamRecord(DocumentStream*)> xysdata;

@@ -57,8 +57,8 @@ struct FormatRange {
 
 /// The ranges of a user format of one library; their texts last as long as the host. Fails with
 /// `no_such_format`.
-inline constexpr SupervisorService<
-    169, Result<std::vector<FormatRange>>(LibraryName, std::string_view name, MemberType)>
+inline constexpr SupervisorService<169, Result<std::vector<FormatRange>>(
+                                            LibraryName, std::string_view name, MemberType)>
     xfrdefn;
 
 /// A number in exactly `width` columns: right-aligned, or left-aligned when it becomes words or a

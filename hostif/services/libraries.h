@@ -28,8 +28,7 @@ struct MemberList {
 };
 
 /// Lists the members of one type. A library whose directory is not there has none.
-inline constexpr Service<Vector::data_sets, 60,
-                         Result<MemberList*>(Task*, LibraryName, MemberType)>
+inline constexpr Service<Vector::data_sets, 60, Result<MemberList*>(Task*, LibraryName, MemberType)>
     xdname2;
 
 /// Closes a member list.

@@ -70,7 +70,9 @@ struct PathNode {
   std::uint16_t reserved_8[9] = {};
   std::array<char, kNameLength> name_area{};
 
-  std::string_view name() const { return {name_area.data(), static_cast<std::size_t>(name_length)}; }
+  std::string_view name() const {
+    return {name_area.data(), static_cast<std::size_t>(name_length)};
+  }
 
   /// Clears the node, fills it and makes it the last of a path, which may be null. A failure
   /// changes nothing.

@@ -48,7 +48,9 @@ struct StreamEntry {
   std::int32_t reserved[3] = {};
   std::array<char, kEntryNameLength> name_area{};
 
-  std::string_view name() const { return {name_area.data(), static_cast<std::size_t>(name_length)}; }
+  std::string_view name() const {
+    return {name_area.data(), static_cast<std::size_t>(name_length)};
+  }
 };
 static_assert(offsetof(StreamEntry, number) == 8 && offsetof(StreamEntry, name_area) == 36);
 

@@ -135,7 +135,13 @@ inline constexpr WindowService<50, Result<Control*>(Pane*, Area, std::string_vie
                                                     ListStyle, std::span<const std::string> items)>
     wuxglbx;
 
-enum class ListAction : std::int32_t { insert = 1, remove = 2, select = 3, deselect = 4, title = 6 };
+enum class ListAction : std::int32_t {
+  insert = 1,
+  remove = 2,
+  select = 3,
+  deselect = 4,
+  title = 6
+};
 
 /// One change to a list box. Items that are not there are passed over.
 struct ListChange {

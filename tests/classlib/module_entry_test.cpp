@@ -52,7 +52,8 @@ TEST_F(ModuleEntryTest, AClassIsRefusedWhenOneOfItsRoutinesGetsNoHandle) {
   auto& slot = const_cast<void*&>(session.block().vectors[0][word_of_slot(4)]);
   ASSERT_EQ(slot, reinterpret_cast<void*>(virv2g.entry()));
   void* const working = std::exchange(slot, nullptr);
-  session.provide(virv2g, [](const Routine*, Routine*, int, Task*, ImageBlock*) { return Status::no_memory; });
+  session.provide(
+      virv2g, [](const Routine*, Routine*, int, Task*, ImageBlock*) { return Status::no_memory; });
   EXPECT_EQ(manager().make<Header>().status, Status::no_memory);
 
   slot = working;

@@ -8,9 +8,9 @@
 namespace vyx::winmod {
 
 /// The colours in the order of a list's lines; `classlib::clrname` has their names.
-inline constexpr std::array colorn = {
-    Colour::blue,  Colour::red,    Colour::pink,  Colour::green,   Colour::cyan, Colour::yellow,
-    Colour::white, Colour::orange, Colour::black, Colour::magenta, Colour::gray, Colour::brown};
+inline constexpr std::array colorn = {Colour::blue,  Colour::red,     Colour::pink,  Colour::green,
+                                      Colour::cyan,  Colour::yellow,  Colour::white, Colour::orange,
+                                      Colour::black, Colour::magenta, Colour::gray,  Colour::brown};
 
 /// Fills a list. That of the COLORS window has no heading.
 void colorlst(WindowId id, Pane& list, Colour background, Colour heading);

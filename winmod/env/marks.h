@@ -1,4 +1,5 @@
-// Marks: the attribute bits that show a line or a span as chosen, and the star before a marked line.
+// Marks: the attribute bits that show a line or a span as chosen, and the star before a marked
+// line.
 #pragma once
 
 #include <span>

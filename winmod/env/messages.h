@@ -1,5 +1,6 @@
-// The ways of telling the user something. A shown message stands at the foot of the screen; a logged
-// one waits for the MESSAGES window, which the event loop opens when one of two flags is set.
+// The ways of telling the user something. A shown message stands at the foot of the screen; a
+// logged one waits for the MESSAGES window, which the event loop opens when one of two flags is
+// set.
 #pragma once
 
 #include "hostif/services/main_module.h"

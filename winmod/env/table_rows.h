@@ -45,7 +45,8 @@ constexpr std::array<FieldRow, kCount> generated(Make make) {
 /// 1 and is as wide as `caption_width`.
 template <std::size_t kCount>
 constexpr std::array<FieldRow, 2 * kCount> captioned(int caption_width, int entry_column,
-                                                    int entry_width, const Label (&labels)[kCount]) {
+                                                     int entry_width,
+                                                     const Label (&labels)[kCount]) {
   std::array<FieldRow, 2 * kCount> fields{};
   for (std::size_t i = 0; i < kCount; ++i) {
     const int row = static_cast<int>(i) + 1;

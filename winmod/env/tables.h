@@ -141,12 +141,12 @@ inline std::string label_text(Label label, std::string_view insert) {
 
 /// The labels of the statistics that the windows offer, in the order of their numbers.
 inline constexpr std::array statmsgs = {
-    Label::n,     Label::nmiss,  Label::sum,     Label::mean,    Label::uss,    Label::min,
-    Label::max,   Label::range,  Label::std_dev, Label::std_err, Label::var,    Label::cv,
-    Label::css,   Label::t,      Label::prt,     Label::sumwgt,  Label::pctn,   Label::pctsum,
-    Label::median, Label::q1,    Label::q3,      Label::qrange,  Label::p1,     Label::p5,
-    Label::p10,   Label::p25,    Label::p50,     Label::p75,     Label::p90,    Label::p95,
-    Label::p99,   Label::mode,   Label::probt};
+    Label::n,      Label::nmiss, Label::sum,     Label::mean,    Label::uss,  Label::min,
+    Label::max,    Label::range, Label::std_dev, Label::std_err, Label::var,  Label::cv,
+    Label::css,    Label::t,     Label::prt,     Label::sumwgt,  Label::pctn, Label::pctsum,
+    Label::median, Label::q1,    Label::q3,      Label::qrange,  Label::p1,   Label::p5,
+    Label::p10,    Label::p25,   Label::p50,     Label::p75,     Label::p90,  Label::p95,
+    Label::p99,    Label::mode,  Label::probt};
 
 /// The command words that the RKEYS window lists.
 inline constexpr std::array<std::string_view, 24> repcmds = {

@@ -15,8 +15,8 @@ constexpr int kFirstStringRoom = 40;
 Result<Object> make_manager(Task* task) {
   Pool* store = TRY(xytrcrt(task, "__YEM_DOCMAN"));
   Finally undo{[&] { xytrdel(store); }};
-  const Object manager = TRY(ClassManager{wobggcb()}.new_instance<Object>(kDocumentManagerClass,
-                                                                          named(Attr::pool, store)));
+  const Object manager = TRY(ClassManager{wobggcb()}.new_instance<Object>(
+      kDocumentManagerClass, named(Attr::pool, store)));
   TRY(xytrend(store, TRY(routine_handle(cleanup))));
   undo.dismiss();
   return manager;
@@ -119,7 +119,8 @@ Status resolve_fmt(std::string_view name, ResolvedFormat* result) {
   }
 }
 
-Status docsstr(ManagedString* field, const char* text, StreamRecord* record, int length, Pool* pool) {
+Status docsstr(ManagedString* field, const char* text, StreamRecord* record, int length,
+               Pool* pool) {
   if (length < 0 || (length > 0 && !text && !record)) return Status::bad_argument;
   if (field->capacity == 0) TRY(field->reserve(*pool, kFirstStringRoom));
   if (text || !record) return field->assign(*pool, {text, static_cast<std::size_t>(length)});

@@ -31,7 +31,8 @@ void cleanup();
 Status resolve_fmt(std::string_view name, ResolvedFormat* result);
 
 /// Sets a string to `length` characters: those of `text`, or without one the next of a record.
-Status docsstr(ManagedString* field, const char* text, StreamRecord* record, int length, Pool* pool);
+Status docsstr(ManagedString* field, const char* text, StreamRecord* record, int length,
+               Pool* pool);
 
 /// Count the uses of an entry, which goes with its last. One given only by key is not counted.
 Status docincr(DocumentStream* store, const EntryAddress& entry);

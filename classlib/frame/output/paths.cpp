@@ -124,7 +124,8 @@ Status parse(const Builder& builder, std::string_view whole, std::uint32_t flags
       wrmksub(inserts(whole.size(), whole));
       return Status::empty_path_element;
     }
-    TRY(docaddp(builder.pool, element.name, element.sequence, flags, builder.path, builder.free_list));
+    TRY(docaddp(builder.pool, element.name, element.sequence, flags, builder.path,
+                builder.free_list));
     if (length == rest.size()) return Status::ok;
     rest.remove_prefix(length + 1);
   }
@@ -243,8 +244,8 @@ Status docforl(EntryNames names, Pool* pool, const PathNode* path, char separato
     TRY(names.select(std::max(node.sequence, 0)));
     return names.selected_name();
   };
-  return hand_over(TRY(path_text(path, separator, prefix, QuoteMode::text, entry_name)), *pool, text,
-                   length);
+  return hand_over(TRY(path_text(path, separator, prefix, QuoteMode::text, entry_name)), *pool,
+                   text, length);
 }
 
 }  // namespace vyx::classlib

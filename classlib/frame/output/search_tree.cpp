@@ -83,7 +83,8 @@ SearchNode* yembdf(SearchNode** root, SearchNode* node, std::size_t key_length,
     return nullptr;
   }
   *place = node;
-  for (SearchNode* below = child(*pivot, side); below != node; below = child(below, below->balance)) {
+  for (SearchNode* below = child(*pivot, side); below != node;
+       below = child(below, below->balance)) {
     below->balance = keys.side_for(node, below);
   }
   if (tips_over)

@@ -13,7 +13,8 @@ struct SearchNode {
   std::int16_t balance = 0;  // the height of the right side less that of the left
 };
 
-// A key is `key_length` bytes at `key_offset` in the node; length 0 means an unsigned 32-bit number.
+// A key is `key_length` bytes at `key_offset` in the node; length 0 means an unsigned 32-bit
+// number.
 extern "C" {
 
 /// Inserts a node and answers it, or answers the one that already has its key. Null for a tree that

@@ -81,12 +81,12 @@ Status add_number(OutputRow row, int column, const void* value, std::string_view
 template <class... A>
 int add_numbers(OutputTable table, const MatrixNames& names, const double* data, MatrixSize size,
                 const A&... more) {
-  return reported(table.send(
-      Method::add_matrix, named(Attr::matrix_name, names.name), named(Attr::name, lasting(names.title)),
-      named(Attr::label, lasting(names.label)), named(Attr::matrix_data, data),
-      named(Attr::matrix_rows, size.rows), named(Attr::matrix_columns, size.columns),
-      named(Attr::matrix_layout, "sc"), named(Attr::header_spacing, 2), named(Attr::centered, 1),
-      more...));
+  return reported(
+      table.send(Method::add_matrix, named(Attr::matrix_name, names.name),
+                 named(Attr::name, lasting(names.title)), named(Attr::label, lasting(names.label)),
+                 named(Attr::matrix_data, data), named(Attr::matrix_rows, size.rows),
+                 named(Attr::matrix_columns, size.columns), named(Attr::matrix_layout, "sc"),
+                 named(Attr::header_spacing, 2), named(Attr::centered, 1), more...));
 }
 
 template <class... A>
@@ -129,7 +129,8 @@ int yemqbit(Task* task, std::uint32_t mask) {
 
 void get_format(char kind, const char** format, int* decimals, OutputType* type, int* width) {
   const ColumnKind* found = std::ranges::find(kColumnKinds, kind, &ColumnKind::letter);
-  const ColumnKind shown = found != std::end(kColumnKinds) ? *found : ColumnKind{kind, *width, *type};
+  const ColumnKind shown =
+      found != std::end(kColumnKinds) ? *found : ColumnKind{kind, *width, *type};
   *format = shown.format;
   *decimals = shown.decimals;
   *type = shown.type;
@@ -183,7 +184,8 @@ int yemvec(OutputTable table, const MatrixNames& names, const double* data, int 
 
 int yemadvl(OutputSymbols table, const OutputText* key, void* data, bool data_is_item) {
   const Item given = data_is_item ? *static_cast<Item*>(data) : Item{.count = 1, .data = data};
-  return reported(table.add(key, {.type = Type::reference, .count = given.count, .data = given.data}));
+  return reported(
+      table.add(key, {.type = Type::reference, .count = given.count, .data = given.data}));
 }
 
 std::intptr_t yemscvl(Task*, OutputSymbols table, const OutputText* key, bool climb) {

@@ -86,21 +86,13 @@ Status page_line(const Step& step) {
 Status break_option(const Step& step) {
   const BreakLine line = step.parser.break_line;
   switch (step.argument<Option>()) {
-    case Option::summarize:
-      return line.set_summarize(true);
-    case Option::suppress:
-      return suppress(step, line);
-    case Option::colour:
-      TRY(line.set_color_from_name(step.keyword()));
-      [[fallthrough]];
-    case Option::foreground:
-      return line.set_colors(ColourRole::foreground, step.keyword());
-    case Option::background:
-      return line.set_colors(ColourRole::background, step.keyword());
-    case Option::box:
-      return line.set_box(true);
-    case Option::font:
-      return set_font(step, line);
+    case Option::summarize: return line.set_summarize(true);
+    case Option::suppress: return suppress(step, line);
+    case Option::colour: TRY(line.set_color_from_name(step.keyword())); [[fallthrough]];
+    case Option::foreground: return line.set_colors(ColourRole::foreground, step.keyword());
+    case Option::background: return line.set_colors(ColourRole::background, step.keyword());
+    case Option::box: return line.set_box(true);
+    case Option::font: return set_font(step, line);
     case Option::justify:  // a page line has no other use for its location
       TRY(line.set_location(static_cast<Location>(step.justification())));
       return line.set_break_flags(TRY(line.break_flags()) | kJustificationGiven);

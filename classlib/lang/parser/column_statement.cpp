@@ -16,7 +16,8 @@ Result<Definition> append(const ParserData& parser, std::string_view name, const
   const Definition before = current_item(parser.columns);
   const Mark mark = before ? TRY(before.mark()) : Mark::none;
   if (before) TRY(before.set_mark(Mark::beside));
-  const auto added = parser.columns.add_new(name, named(Attr::new_spacing, parser.spacing), options...);
+  const auto added =
+      parser.columns.add_new(name, named(Attr::new_spacing, parser.spacing), options...);
   if (before) TRY(before.set_mark(mark));
   return added;
 }

@@ -166,12 +166,9 @@ Status item_name(const Step& step) {
   using Met = ItemPart;
   step.parser.changed = true;
   switch (step.argument<Met>()) {
-    case Met::plain_name:
-      break;
-    case Met::first_name:
-      return note_first_name(step);
-    case Met::range:
-      return check_range_start(step);
+    case Met::plain_name: break;
+    case Met::first_name: return note_first_name(step);
+    case Met::range: return check_range_start(step);
     case Met::item_end:
       for (const std::string& name : TRY(take_item_names(step))) TRY(add_definition(step, name));
       break;
@@ -179,9 +176,7 @@ Status item_name(const Step& step) {
       return add_definition(step, TRY(step.name()), named(Attr::usage, Usage::display));
     case Met::computed:
       return add_definition(step, TRY(step.name()), named(Attr::usage, Usage::compute_item));
-    case Met::statement_end:
-      step.value(StatementValue::variables).count = 0;
-      break;
+    case Met::statement_end: step.value(StatementValue::variables).count = 0; break;
   }
   return Status::ok;
 }

@@ -18,7 +18,8 @@ Status provide_procedure_area(const Step& step) {
 }
 
 void take_format(const Step& step, LineElement& element) {
-  const auto& format = *(*step.state.procedure_area)[ProcedureValue::line_format].record<FormatValue>();
+  const auto& format =
+      *(*step.state.procedure_area)[ProcedureValue::line_format].record<FormatValue>();
   element.width = format.width;
   element.decimals = format.decimals;
   element.format_reference = format.reference;
@@ -115,9 +116,7 @@ Status line_format(const Step& step) {
       if (!token.begins_with("$")) break;
       element.kind = token.begins_with("$VARYING") ? ElementKind::varying : ElementKind::character;
       break;
-    case Met::end:
-      take_format(step, element);
-      break;
+    case Met::end: take_format(step, element); break;
   }
   return Status::ok;
 }
@@ -137,9 +136,7 @@ Status line_position(const Step& step) {
   using Part = LinePosition;
   LineElement& element = *step.parser.element;
   switch (step.argument<Part>()) {
-    case Part::number:
-      element.position = step.integer();
-      break;
+    case Part::number: element.position = step.integer(); break;
     case Part::name_or_last_column:
       if (element.is_pointer_control()) {
         element.name = std::string_view{step.keyword()};
@@ -149,9 +146,7 @@ Status line_position(const Step& step) {
       element.last_column = step.integer();
       if (element.position >= 1 && element.position <= element.last_column) break;
       return step.refuse(Msg::bad_column_range, element.position, element.last_column);
-    case Part::decimals:
-      element.decimals = decimals_of(step.token.text);
-      break;
+    case Part::decimals: element.decimals = decimals_of(step.token.text); break;
   }
   return Status::ok;
 }

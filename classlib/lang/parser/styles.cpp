@@ -12,19 +12,13 @@ using Elements = std::vector<Element>;
 /// The elements that a style applies to when it names none.
 Elements default_elements(StyleOwner owner) {
   switch (owner) {
-    case StyleOwner::procedure:
-      return {Element::report};
-    case StyleOwner::define:
-      return {Element::column, Element::header};
-    case StyleOwner::span:
-      return {Element::span};
+    case StyleOwner::procedure: return {Element::report};
+    case StyleOwner::define: return {Element::column, Element::header};
+    case StyleOwner::span: return {Element::span};
     case StyleOwner::compute:
-    case StyleOwner::page:
-      return {Element::lines};
-    case StyleOwner::break_:
-      return {Element::summary, Element::lines};
-    case StyleOwner::cdstyle:
-      return {Element::calldef};
+    case StyleOwner::page: return {Element::lines};
+    case StyleOwner::break_: return {Element::summary, Element::lines};
+    case StyleOwner::cdstyle: return {Element::calldef};
   }
   return {};
 }
@@ -54,23 +48,20 @@ Status give_to_items(const Step& step, Attr attribute, Owned<Style> style) {
 Status apply(const Step& step, Style written, StyleOwner owner, Element element) {
   ParserData& parser = step.parser;
   const StyleTarget target = parser.style_target;
-  if (owner == StyleOwner::procedure) return target ? target.apply_style(written, element) : Status::ok;
+  if (owner == StyleOwner::procedure)
+    return target ? target.apply_style(written, element) : Status::ok;
 
   Owned style{TRY(target ? target.applied_style(written, element) : written.dup())};
   if (!style) return Status::ok;
   switch (element) {
-    case Element::column:
-      return give_to_items(step, Attr::column_style, std::move(style));
-    case Element::header:
-      return give_to_items(step, Attr::header_style, std::move(style));
+    case Element::column: return give_to_items(step, Attr::column_style, std::move(style));
+    case Element::header: return give_to_items(step, Attr::header_style, std::move(style));
     case Element::lines:
       return replace_style(parser.break_line, Attr::lines_style, std::move(style));
     case Element::summary:
       return replace_style(parser.break_line, Attr::summary_style, std::move(style));
-    case Element::calldef:
-      return std::exchange(parser.call_style, style.release()).destroy();
-    default:
-      return Status::ok;
+    case Element::calldef: return std::exchange(parser.call_style, style.release()).destroy();
+    default: return Status::ok;
   }
 }
 
@@ -92,7 +83,8 @@ Status begin_style(const Step& step) {
 }
 
 Status style_name(const Step& step) {
-  if (step.token.text.size() > kNameLength) return step.refuse(Msg::bad_name_length, step.token.text);
+  if (step.token.text.size() > kNameLength)
+    return step.refuse(Msg::bad_name_length, step.token.text);
   return step.parser.style.set_name(step.token.text);
 }
 

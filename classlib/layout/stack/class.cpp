@@ -30,7 +30,8 @@ Status make(ClassCall<Data> call) {
   stack.element_top = static_cast<int>(element_count) - 1;
 
   TRY(stack.symbol_name.reserve(made.pool(), kSymbolNameRoom));
-  stack.statistic_names = TRY(StatisticNames::get_inst(call.class_data<ClassData>().statistic_names));
+  stack.statistic_names =
+      TRY(StatisticNames::get_inst(call.class_data<ClassData>().statistic_names));
   return call.hand_over(made);
 }
 
@@ -90,17 +91,18 @@ Status destroy(Call<Data> call) {
 
 constexpr auto kClass = describe<Data, ClassData>(
     "STACK", "BASE.OBJECT", class_methods(method<make>(Method::new_)),
-    methods(method<set_number>(Method::set_number), method<define_symbol>(Method::define_symbol),
-            method<get_symbol>(Method::get_symbol), method<get_symbol_name>(Method::get_symbol_name),
-            method<matches_symbol_name>(Method::matches_symbol_name),
-            method<has_symbol>(Method::has_symbol), method<matches_number>(Method::matches_number),
-            method<has_error>(Method::has_error), method<another_across>(Method::another_across),
-            method<add_symbol_name>(Method::add_symbol_name),
-            method<create_symbol_name>(Method::create_symbol_name),
-            method<get_symbol_value>(Method::get_symbol_value),
-            method<set_symbol_value>(Method::set_symbol_value), method<reset_ncol>(Method::reset_ncol),
-            method<count_cols_under_across>(Method::count_cols_under_across),
-            method<destroy>(Method::delete_)),
+    methods(
+        method<set_number>(Method::set_number), method<define_symbol>(Method::define_symbol),
+        method<get_symbol>(Method::get_symbol), method<get_symbol_name>(Method::get_symbol_name),
+        method<matches_symbol_name>(Method::matches_symbol_name),
+        method<has_symbol>(Method::has_symbol), method<matches_number>(Method::matches_number),
+        method<has_error>(Method::has_error), method<another_across>(Method::another_across),
+        method<add_symbol_name>(Method::add_symbol_name),
+        method<create_symbol_name>(Method::create_symbol_name),
+        method<get_symbol_value>(Method::get_symbol_value),
+        method<set_symbol_value>(Method::set_symbol_value), method<reset_ncol>(Method::reset_ncol),
+        method<count_cols_under_across>(Method::count_cols_under_across),
+        method<destroy>(Method::delete_)),
     attributes(field(Attr::path, &Data::path_nodes), field(Attr::elements, &Data::element_nodes),
                managed(Attr::symbol_name, &Data::symbol_name), managed(Attr::label, &Data::label),
                managed(Attr::format_name, &Data::format_name),
@@ -108,8 +110,9 @@ constexpr auto kClass = describe<Data, ClassData>(
                field(Attr::symbol_length, &Data::symbol_length),
                field(Attr::symbol_type, &Data::symbol_type), field(Attr::symbol, &Data::symbol),
                field(Attr::error, &Data::error), field(Attr::shared, &Data::shared),
-               field(Attr::cross_index, &Data::cross_index), field(Attr::load_group, &Data::load_group),
-               field(Attr::path_top, &Data::path_top), field(Attr::element_top, &Data::element_top),
+               field(Attr::cross_index, &Data::cross_index),
+               field(Attr::load_group, &Data::load_group), field(Attr::path_top, &Data::path_top),
+               field(Attr::element_top, &Data::element_top),
                field(Attr::stack_number, &Data::number),
                field(Attr::column_number, &Data::column_number)));
 

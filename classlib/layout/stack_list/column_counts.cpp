@@ -90,7 +90,8 @@ std::size_t count_against_next(const Path& path, const Path& next) {
 
   // What is stacked below a group comes again on the next path, and is counted anew there.
   for (const TreeNode* node : next.nodes | std::views::drop(parting)) {
-    if (const std::size_t index = path.index_of(node); index >= parting && index < path.nodes.size()) {
+    if (const std::size_t index = path.index_of(node);
+        index >= parting && index < path.nodes.size()) {
       reset(path.nodes, index);
       break;
     }
@@ -119,7 +120,8 @@ void count_last(const Path& path, std::size_t parting) {
 
 void count_root(TreeNode& root) {
   set(root, {});
-  for (const TreeCell* cell = root.first_child; cell; cell = cell->next) add(root, spread(*cell->node));
+  for (const TreeCell* cell = root.first_child; cell; cell = cell->next)
+    add(root, spread(*cell->node));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ Status incr(Call<Data> call) {
   const Stack stack = TRY(stacks.item_at(position));
   const auto* classes = call.named<const ClassVariable*>(Attr::value_counts);
   auto* records = call.named<CrossNode*>(Attr::cross_nodes);
-  CrossNode* record = records && !stack.has_error() ? records->after(TRY(stack.cross_index())) : nullptr;
+  CrossNode* record =
+      records && !stack.has_error() ? records->after(TRY(stack.cross_index())) : nullptr;
 
   const Nodes path = TRY(stack.path());
   std::int64_t carry = 0;

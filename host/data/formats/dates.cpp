@@ -28,7 +28,9 @@ std::string shaped(double days, int width, std::initializer_list<std::string_vie
   std::string text{*shape};
   auto [year, month, day] = *date;
   std::string_view name = kMonths[month - 1];
-  const auto take_digit = [](int& n) { return static_cast<char>('0' + std::exchange(n, n / 10) % 10); };
+  const auto take_digit = [](int& n) {
+    return static_cast<char>('0' + std::exchange(n, n / 10) % 10);
+  };
   for (auto c = text.rbegin(); c != text.rend(); ++c) {
     if (*c == 'N') {
       *c = name.back();
@@ -51,7 +53,8 @@ std::vector<std::string_view> parts_of(std::string_view text) {
   const auto kind = [](char c) { return is_digit(c) ? 1 : starts_name(c) ? 2 : 0; };
   std::vector<std::string_view> parts;
   for (auto start = text.begin(); start != text.end();) {
-    const auto end = std::find_if(start, text.end(), [&](char c) { return kind(c) != kind(*start); });
+    const auto end =
+        std::find_if(start, text.end(), [&](char c) { return kind(c) != kind(*start); });
     if (kind(*start) != 0) parts.emplace_back(start, end);
     start = end;
   }

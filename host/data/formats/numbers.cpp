@@ -156,8 +156,7 @@ std::string write_fixed(double value, int width, int decimals) {
 }
 
 std::string write_comma(double value, int width, int decimals) {
-  if (std::string text = plain_positional(value, width, decimals, {.commas = true});
-      !text.empty())
+  if (std::string text = plain_positional(value, width, decimals, {.commas = true}); !text.empty())
     return text;
   return squeezed(Decimal{value}, width, decimals, {.commas = true});
 }

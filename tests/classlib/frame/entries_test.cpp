@@ -1,4 +1,5 @@
-// Stream entries, user formats and the document manager, through the routines that the image exports.
+// Stream entries, user formats and the document manager, through the routines that the image
+// exports.
 #include "classlib/frame/output/entries.h"
 
 #include "classlib/frame/document_store.h"
@@ -87,11 +88,11 @@ TEST_F(Entries, TheSizeOfAStreamIsThatOfItsDataAtAnyDepth) {
 
 TEST_F(Entries, AnEntryIsCalledByItsKindAndFlags) {
   const std::tuple<int, std::uint32_t, std::string_view> cases[] = {
-      {0, 0, "Unknown"},        {0, 0x100, "Link"},      {1, 0, "Link"},
-      {4, 0, "Directory"},      {16, 0x100, "Unknown"},  {2, 0x100A, "Page break"},
-      {2, 0x1008, "Note"},      {2, 0x10001, "Table"},   {2, 0x2000, "Graph"},
-      {2, 0x100000, "Report"},  {2, 0x8000, "Equation"}, {2, 0x40000, "Text"},
-      {2, 0x80000, "Tree"},     {2, 0x200000, "Image"},  {2, 0x3000, "Output"}};
+      {0, 0, "Unknown"},       {0, 0x100, "Link"},      {1, 0, "Link"},
+      {4, 0, "Directory"},     {16, 0x100, "Unknown"},  {2, 0x100A, "Page break"},
+      {2, 0x1008, "Note"},     {2, 0x10001, "Table"},   {2, 0x2000, "Graph"},
+      {2, 0x100000, "Report"}, {2, 0x8000, "Equation"}, {2, 0x40000, "Text"},
+      {2, 0x80000, "Tree"},    {2, 0x200000, "Image"},  {2, 0x3000, "Output"}};
   for (const auto& [kind, flags, expected] : cases) {
     std::string_view text;
     EXPORTED(doctype)(nullptr, {.kind = static_cast<EntryKind>(kind), .flags = flags}, &text);
@@ -107,7 +108,8 @@ TEST_F(Entries, AStringFieldTakesATextOrTheNextBytesOfARecord) {
   StreamRecord record{.position = 1, .data = data.data(), .length = 60};
   must(EXPORTED(docsstr)(&field, nullptr, &record, 50, &session.pool()));
   EXPECT_EQ(field.view(), data.substr(10));
-  EXPECT_EQ(EXPORTED(docsstr)(&field, nullptr, &record, 10, &session.pool()), Status::record_too_short);
+  EXPECT_EQ(EXPORTED(docsstr)(&field, nullptr, &record, 10, &session.pool()),
+            Status::record_too_short);
   EXPECT_TRUE(field.empty());
   EXPECT_EQ(record.position, 51);
 }
@@ -150,7 +152,9 @@ TEST_F(Entries, OnlyUserFormatsAreStoredAndTheyComeBackWithoutTheirLibrary) {
   must(session.part<host::Libraries>().assign("mine", directory.path() / "empty"));
   EXPECT_EQ(xfrname("SIZE", FormatKind::format).status, Status::no_such_format);
   must(EXPORTED(docrpf)(manager(), stream, {}));
-  const auto code = [](const char* name) { return must(xfrname(name, FormatKind::format)).reference; };
+  const auto code = [](const char* name) {
+    return must(xfrname(name, FormatKind::format)).reference;
+  };
   EXPECT_EQ(xpfs(-5, 0, code("size")) + xpfs(1e9, 0, code("size")) + xpfc("E", 0, code("$side")),
             "SmallLargeEast");
 

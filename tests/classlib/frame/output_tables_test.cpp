@@ -137,11 +137,12 @@ TEST_F(Tables, ATableGetsItsColumnsAndRows) {
                                                 {&chance, 'p'},         {lengthy.c_str(), 's'},
                                                 {&chance, 'n'},         {&small, 'i'}};
   int column = 0;
-  for (const auto& [value, kind] : cells) EXPECT_EQ(EXPORTED(yemaddf)(row, ++column, value, kind), 0);
+  for (const auto& [value, kind] : cells)
+    EXPECT_EQ(EXPORTED(yemaddf)(row, ++column, value, kind), 0);
   EXPECT_THAT(contents(table).rows,
-              ElementsAre(ElementsAre(TableCell{lengthy}, TableCell{big}, TableCell{0.25, "PNAME6."},
-                                      TableCell{lengthy.substr(44)}, TableCell{0.25, "BEST8."},
-                                      TableCell{-4})));
+              ElementsAre(ElementsAre(TableCell{lengthy}, TableCell{big},
+                                      TableCell{0.25, "PNAME6."}, TableCell{lengthy.substr(44)},
+                                      TableCell{0.25, "BEST8."}, TableCell{-4})));
   EXPECT_EQ(take_log(), "");
 }
 

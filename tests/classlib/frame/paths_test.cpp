@@ -32,8 +32,9 @@ class Paths : public DocumentTest {
 };
 
 TEST_F(Paths, ATextIsWrittenBackAsItWasParsedWithNewNodesAndWithUsedOnes) {
-  const std::string texts[] = {R"(\Report#1\Detail#12\_x9)", "a", R"(\)", R"('West coast'n#2\b)",
-                               R"(\'it''s\#3'n\'9'n)",       std::string(32, 'n')};
+  const std::string texts[] = {
+      R"(\Report#1\Detail#12\_x9)", "a", R"(\)", R"('West coast'n#2\b)", R"(\'it''s\#3'n\'9'n)",
+      std::string(32, 'n')};
   for (const std::string& text : texts) {
     PathNode* fresh = parsed(text);
     EXPECT_EQ(text_of(fresh), text);
@@ -100,12 +101,9 @@ TEST_F(Paths, PathsAreJoinedCopiedAndCompared) {
   const struct {
     const PathNode *a, *b;
     int equal, prefix;
-  } cases[] = {{copy, whole, 1, 1},
-               {parsed(R"(\A#1\B)"), whole, 0, 1},
-               {whole, start, 0, 0},
-               {parsed(R"(\a#2)"), whole, 0, 0},
-               {parsed("a#1"), start, 0, 0},
-               {nullptr, nullptr, 1, 1},
+  } cases[] = {{copy, whole, 1, 1},          {parsed(R"(\A#1\B)"), whole, 0, 1},
+               {whole, start, 0, 0},         {parsed(R"(\a#2)"), whole, 0, 0},
+               {parsed("a#1"), start, 0, 0}, {nullptr, nullptr, 1, 1},
                {nullptr, whole, 0, 0}};
   for (const auto& [a, b, equal, prefix] : cases) {
     EXPECT_EQ(EXPORTED(doceqp)(a, b), equal) << text_of(a);

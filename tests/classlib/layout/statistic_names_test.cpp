@@ -10,8 +10,8 @@ using StatisticNamesTest = HostTest;
 
 TEST_F(StatisticNamesTest, KeywordsKeepTheNumbersThatStoredReportsHold) {
   const Owned names{must(StatisticNames::get_inst(manager()))};
-  const std::pair<std::string_view, int> cases[] = {{"N", 1},     {"MEAN", 4},  {"STDERR", 10},
-                                                    {"P50", 27},  {"MODE", 32}, {"P80", 39}};
+  const std::pair<std::string_view, int> cases[] = {{"N", 1},    {"MEAN", 4},  {"STDERR", 10},
+                                                    {"P50", 27}, {"MODE", 32}, {"P80", 39}};
   for (const auto& [keyword, number] : cases) {
     EXPECT_EQ(must(names.name(Statistic{number})), keyword);
     EXPECT_EQ(must(names.number(keyword)), Statistic{number});

@@ -17,7 +17,8 @@ class StyleTest : public HostTest {
     return made;
   }
 
-  Style style(std::string_view name, Settings values, const std::vector<StyleElement>& elements = {}) {
+  Style style(std::string_view name, Settings values,
+              const std::vector<StyleElement>& elements = {}) {
     const auto made = must(manager().make<Style>(named(Attr::name, name)));
     if (values.size()) must(made.set_overrides(settings(values)));
     for (const StyleElement element : elements) must(made.set_id(element));
@@ -39,7 +40,8 @@ class StyleTest : public HostTest {
 
 TEST_F(StyleTest, MergingKeepsTheReceiversSettingsOnTop) {
   const Owned own{style("Data", {{"color", "red"}}, {column, header})};
-  const Owned other{style("Header", {{"COLOR", "blue"}, {"font", "serif"}}, {header, report, report})};
+  const Owned other{
+      style("Header", {{"COLOR", "blue"}, {"font", "serif"}}, {header, report, report})};
   fail_each_allocation([&] {
     const Owned merged{TRY(own.merge(other))};
     EXPECT_EQ(must(merged.name()), "Header");

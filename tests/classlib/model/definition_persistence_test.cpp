@@ -53,9 +53,11 @@ class DefinitionPersistence : public DocumentTest {
   /// A column's record up to its scalars, whose five texts are all "x".
   void write_start(int version, int variable_size = 0, std::string_view variable_name = "v") {
     yemstxt(document, "x");
-    must(xyswrit(stream, version < 3 ? "l5s i" : "l5i i", inserts(version, 0, 0, 0, 0, 0, variable_size)));
+    must(xyswrit(stream, version < 3 ? "l5s i" : "l5i i",
+                 inserts(version, 0, 0, 0, 0, 0, variable_size)));
     if (variable_size != 0) {
-      must(xyswrit(stream, "8i 4*c", inserts(1, 2, 3, 4, 5, 6, 2, -1, variable_name, "lab", "F", "")));
+      must(xyswrit(stream, "8i 4*c",
+                   inserts(1, 2, 3, 4, 5, 6, 2, -1, variable_name, "lab", "F", "")));
     }
     must(xyswrit(stream, "3s i", inserts(-1, -1, -1, 0)));
   }
@@ -81,7 +83,8 @@ TEST_F(DefinitionPersistence, AWholeReportListsAsTheSameStatementsAfterwards) {
   directory.write("formats.csv", "name,start,end,label\n$side,E,E,East\n");
   const DefinitionList columns = full_columns();
   const auto break_lines = must(manager().make<BreakLineList>());
-  const BreakLine line = must(break_lines.get_subtotal(Location::after, must(columns.item_at(1)))).line;
+  const BreakLine line =
+      must(break_lines.get_subtotal(Location::after, must(columns.item_at(1)))).line;
   must(line.set_summarize(true));
   must(line.set_summary_style(style("green")));
   must(line.add_code("line 'Total';"));

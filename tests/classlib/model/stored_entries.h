@@ -104,7 +104,8 @@ struct Version {
 
   /// BEFORE, with DUL.
   std::string rbreak(const std::string& name = "        ") const {
-    const std::string options = i16(0, 0, 0, 1, -1, 0) + i16(0, 0, 0, 1, 0, 0) + i16(0, 0, 0, 0, -1, 0);
+    const std::string options =
+        i16(0, 0, 0, 1, -1, 0) + i16(0, 0, 0, 1, 0, 0) + i16(0, 0, 0, 0, -1, 0);
     if (fixed()) return i16(0) + name + options;
     return i16(0) + counted(name) + options + i16(0) + colour_name() + colour_name();
   }

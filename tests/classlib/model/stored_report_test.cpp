@@ -295,8 +295,7 @@ TEST_F(StoredReportTest, BracketsThatNoStatementCouldHaveAreDamage) {
     };
 
     const std::pair<Records, std::string_view> sound[] = {
-        {whole, "COLUMN region units=avg;"},
-        {marked(second, '*'), "COLUMN region,units=avg;"}};
+        {whole, "COLUMN region units=avg;"}, {marked(second, '*'), "COLUMN region,units=avg;"}};
     for (const auto& [records, listed] : sound) {
       must(load(records));
       EXPECT_THAT(statements(), HasSubstr(listed)) << version.tag;

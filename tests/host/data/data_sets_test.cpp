@@ -143,8 +143,7 @@ TEST_F(DataSetTest, APipeIsReadAgainFromWhatItGaveAtFirst) {
   ASSERT_EQ(pipe(ends), 0);
   ASSERT_EQ(write(ends[1], "a,b\n1,x\n2,y\n", 12), 12);
   close(ends[1]);
-  DataSet* data =
-      must(xoopen({.path = "/dev/fd/" + std::to_string(ends[0]), .used_by = "a"}));
+  DataSet* data = must(xoopen({.path = "/dev/fd/" + std::to_string(ends[0]), .used_by = "a"}));
   close(ends[0]);
   EXPECT_THAT(texts(data, 2), ElementsAre("x", "y"));
   EXPECT_THAT(xvvalue(data, 1).numbers, ElementsAre(1, 2));

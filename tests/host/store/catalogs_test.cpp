@@ -163,7 +163,8 @@ TEST_F(Catalogs, LibrariesAndTheirMembersAreListedWhateverTheCaseOfTheFiles) {
 
   Texts names;
   int state = 0;
-  for (auto next = xhlnxt2(nullptr, state); next.status == Status::ok; next = xhlnxt2(nullptr, state)) {
+  for (auto next = xhlnxt2(nullptr, state); next.status == Status::ok;
+       next = xhlnxt2(nullptr, state)) {
     names.emplace_back(next.value.view());
   }
   EXPECT_THAT(names, ElementsAre("BOOKS", "VYXHELP", "VYXUSER", "WORK"));

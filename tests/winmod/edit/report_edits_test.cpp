@@ -1,7 +1,7 @@
 // DELETE in the REPORT window, the clicks that complete a pending MOVE or SPAN, and the small
 // routines that write header texts into a field and measure what it holds.
-#include "tests/winmod/commands/column_fixture.h"
 #include "winmod/edit/report_edits.h"
+#include "tests/winmod/commands/column_fixture.h"
 
 namespace vyx::test {
 namespace {
