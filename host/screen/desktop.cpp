@@ -108,7 +108,10 @@ void install_panes(Session& host) {
 Desktop& desktop() { return session().part<Desktop>(); }
 
 Status Desktop::open_level(WindowLevel kind) {
-  if (!terminal_) terminal_ = substitute_ ? substitute_ : open_terminal();
+  if (!terminal_) {
+    terminal_ = substitute_ ? substitute_ : open_terminal();
+    closed_ = false;
+  }
   if (!terminal_) return Status::no_terminal;
   if (kind == WindowLevel::own || !is_open()) ++levels_;
   return Status::ok;
