@@ -17,6 +17,12 @@ SymbolType type_argument(Action action) { return action.argument<SymbolType>(1);
 
 constexpr int kElse = 3;  // of `condition`
 
+/// Where a whole expression begins, its records begin.
+bool begins_expression(Action action) {
+  return action.argument<ContextPart>() == ContextPart::expression &&
+         action.argument<ExpressionContext>(1) == ExpressionContext::begin;
+}
+
 constexpr int kSubstringEnd = 1;  // the first argument of `substring`
 
 Translator& translator_of(ParseTableBlock& block) {
@@ -78,14 +84,13 @@ void Translator::act(const Token& token, Action action) {
   if (routine != context && !(routine == condition && first == kElse)) flow_.settle();
 
   constexpr Op kArithmetic[] = {Op::add, Op::subtract, Op::multiply, Op::divide};
-  constexpr int kWholeExpression = pair(4, 1);
   // clang-format off
   switch (routine) {
     case expectation:
     case token_role:
     case target:           return;
     case end_after_token:  block_.status |= kEndsAfterToken; return;
-    case context:          if (pair_of(action) == kWholeExpression) expression_start_ = emitter_.code().size(); return;
+    case context:          if (begins_expression(action)) expression_start_ = emitter_.code().size(); return;
     case modes:            return set_modes(action);
     case take_token:       return this->take_token(token, action);
     case type_or_length:   return this->type_or_length(token, action);
@@ -140,39 +145,33 @@ void Translator::refuse_statement() {
 
 /// The arguments are pairs of a mode and its new value.
 void Translator::set_modes(Action action) {
-  constexpr int kDeclaration = 20, kConstantList = 108;
   for (std::size_t i = 0; i < action.arguments.size(); i += 2) {
-    if (action.argument(i) == kDeclaration) in_declaration_ = action.argument(i + 1);
-    if (action.argument(i) == kConstantList) in_constant_list_ = action.argument(i + 1);
+    const bool on = action.argument<ModeValue>(i + 1) == ModeValue::on;
+    if (action.argument<Mode>(i) == Mode::declaration) in_declaration_ = on;
+    if (action.argument<Mode>(i) == Mode::constant_list) in_constant_list_ = on;
   }
 }
 
+/// A label is taken by the routine that it is for, and a compound name of PUT or INPUT is left to
+/// those statements, which are refused.
 void Translator::take_token(const Token& token, Action action) {
-  enum : int {
-    name = pair(0, 0),
-    name_as_value = pair(0, 1),
-    listed_constant = pair(1, 0),
-    constant = pair(1, 1),
-    dotted_name = pair(2, 1),
-    class_name = pair(4, 1),
-    dotted_class_name = pair(4, 2),
-    bit_string = pair(5, 0),
-  };
-  switch (pair_of(action)) {
-    case name: return names_.take(token);
-    case name_as_value: return expressions_.push_name();
-    case listed_constant:
+  using enum TakenToken;
+  const bool value = action.argument<TokenUse>(1) == TokenUse::value;
+  switch (action.argument<TakenToken>()) {
+    case name: return value ? expressions_.push_name() : names_.take(token);
+    case constant:
+      if (value && in_declaration_) return declarations_.set_index(names_.variable(token));
+      if (value) return expressions_.push(constant_of(emitter_.workspace, token));
       if (in_constant_list_) constants_.add(token);
       return;
-    case constant:
-      if (in_declaration_) return declarations_.set_index(names_.variable(token));
-      return expressions_.push(constant_of(emitter_.workspace, token));
-    case dotted_name:
+    case compound_name:
+      if (!value) return;
       if (xttkpk(block_.anchor).text != "(") return expressions_.push(names_.variable(token));
       [[fallthrough]];
-    case class_name:
-    case dotted_class_name: return emitter_.fail(token, Msg::object_not_supported, token.text);
+    case class_name: return emitter_.fail(token, Msg::object_not_supported, token.text);
     case bit_string: return emitter_.fail(token, Msg::not_supported, token.text);
+    case label:
+    case compound_call: return;
   }
 }
 

@@ -1,5 +1,6 @@
-// The arguments of the compute-block grammar's routines that stand for a choice. The grammar names
-// them by these enumerators and the statement compiler reads them as such.
+// The arguments of the compute-block grammar's routines. The grammar names them by these
+// enumerators and the statement compiler reads them as such; of the statements that it refuses, and
+// of the routines that only steer the host's parse, they tell what the grammar passes.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@ enum class LogicalOp : std::int16_t { or_, and_ };
 /// arithmetic(operator)
 enum class ArithmeticOp : std::int16_t { add, subtract, multiply, divide };
 
-/// unary(part, operator)
+/// unary(part, operator); the operators are told below.
 enum class UnaryPart : std::int16_t { begin = 1, operator_, end };
 
 /// comparison(part, relation)
@@ -48,5 +49,85 @@ enum class ConstantListPart : std::int16_t {
   after_last_of_range,
   at_last_of_range,
 };
+
+// The statement frame.
+
+/// end_after_token(after): what the token ends that the statement ends with, without a ";".
+enum class EndAfter : std::int16_t { label = 1, clause = 4 };
+
+/// expectation(table, message): the message of a table that says what was expected, should the
+/// next token be wrong.
+enum class MessageTable : std::int16_t { syntax = 322, compiler = 185 };
+enum class Expected : std::int16_t {
+  do_control = 80,       // of the syntax messages
+  format = 85,           // of the syntax messages
+  transcode_name = 220,  // the others are of the compiler's messages
+  operator_or_delimiter = 386,
+  name = 387,
+  operand = 388,
+  comparison = 390,
+  length = 391,
+  label_text = 392,
+  select_operand = 393,
+  label = 394,
+  select_group = 395,
+};
+
+/// modes(mode, value, ...): the modes of the tokenizer that the statement sets and clears as it
+/// goes. A mode without a value stands last.
+enum class Mode : std::int16_t {
+  named_item = 1,  // the name of a file or a window
+  length_statement = 2,
+  file_statement = 7,
+  declared_names = 13,
+  array_body = 14,
+  declaration = 20,  // what an ARRAY, LENGTH or ATTRIB statement declares
+  bracketed = 23,
+  io_elements = 25,
+  file_option = 33,
+  statement_word = 37,
+  attributes = 42,
+  io_statement = 101,
+  comparison = 102,
+  io_format = 104,
+  constant_list = 108,  // the initial values of an array, and the values of IN
+  quoted_text = 116,
+  expression = 132,
+  statement_end = 200,
+  length_items = 250,  // takes no value
+  assignment = 300,    // takes no value
+  call_arguments = 500,
+};
+enum class ModeValue : std::int16_t { off, on };
+
+/// context(part, ...): where the parse stands, for the statement compiler.
+enum class ContextPart : std::int16_t { start, body, leading, operand, expression };
+/// context(ContextPart::start, kind): where a statement starts, or an element of PUT or INPUT.
+enum class StartContext : std::int16_t { plain, group, declaration };
+/// context(ContextPart::body, kind): the statement after its first name, or from its first word.
+enum class BodyContext : std::int16_t { after_name, whole };
+/// context(ContextPart::leading, kind): a binary operator or list item, or a statement's first name
+enum class LeadingContext : std::int16_t { operator_, statement_name };
+/// context(ContextPart::expression, edge)
+enum class ExpressionContext : std::int16_t { begin = 1, end };
+
+/// take_token(token, use): the current token and what it is taken for.
+enum class TakenToken : std::int16_t {
+  name,
+  constant,
+  compound_name,
+  label,
+  class_name,
+  bit_string,
+  compound_call,
+};
+/// take_token(name, constant or compound name, use): kept as an item, or used as a value.
+enum class TokenUse : std::int16_t { item, value };
+/// take_token(TakenToken::class_name, form)
+enum class ClassNameForm : std::int16_t { word = 1, dotted };
+
+/// token_role(roles, role): what a name or a constant stands for.
+enum class TokenRoles : std::int16_t { symbol = 296 };
+enum class TokenRole : std::int16_t { variable, array, label, number, text };
 
 }  // namespace vyx
