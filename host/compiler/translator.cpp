@@ -12,8 +12,9 @@ using enum SymbolType;
 constexpr int pair(int first, int second) { return first * 16 + second; }
 int pair_of(Action action) { return pair(action.argument(0), action.argument(1)); }
 
-/// The grammar numbers types as the symbols do.
-SymbolType type_argument(Action action) { return action.argument<SymbolType>(1); }
+SymbolType type_of(ListType type) {
+  return type == ListType::numeric ? numeric : type == ListType::character ? character : unknown;
+}
 
 constexpr int kElse = 3;  // of `condition`
 
@@ -176,40 +177,38 @@ void Translator::take_token(const Token& token, Action action) {
 }
 
 void Translator::type_or_length(const Token& token, Action action) {
-  enum : int { no_type = 1, dollar = 2, length = 3 };
-  constexpr int kVarying = 8;
-  if (action.argument() != length) {
-    declarations_.set_type(action.argument() == dollar ? character : unknown);
-  } else if (action.argument(1) == kVarying) {
-    emitter_.fail(token, Msg::not_supported, "VARCHAR");
-  } else {
-    declarations_.set_length(type_argument(action), token);
+  switch (action.argument<TypeOrLength>()) {
+    case TypeOrLength::no_type: return declarations_.set_type(unknown);
+    case TypeOrLength::dollar: return declarations_.set_type(character);
+    case TypeOrLength::length: break;
   }
+  const auto of = action.argument<LengthOf>(1);
+  if (of == LengthOf::varying) return emitter_.fail(token, Msg::not_supported, "VARCHAR");
+  declarations_.set_length(of == LengthOf::character ? character : numeric, token);
 }
 
 void Translator::variable_list(Action action) {
   using enum Names::ListForm;
-  enum : int { begin, special, by_number, by_type_and_place, by_place, end, by_prefix = 8 };
-  constexpr int kEitherType = 3;
-  switch (action.argument()) {
-    case begin: return names_.begin_item();
-    case special:
-      return names_.set_form(all,
-                             action.argument(1) == kEitherType ? unknown : type_argument(action));
-    case by_number: return names_.set_form(numbered);
-    case by_type_and_place:
-    case by_place: return names_.set_form(positional, type_argument(action));
-    case by_prefix: return names_.set_form(prefix);
-    case end:
+  switch (action.argument<ListPart>()) {
+    case ListPart::begin: return names_.begin_item();
+    case ListPart::special: return names_.set_form(all, type_of(action.argument<ListType>(1)));
+    case ListPart::numbered_range: return names_.set_form(numbered);
+    case ListPart::typed_range:
+      return names_.set_form(positional, type_of(action.argument<ListType>(1)));
+    case ListPart::positional_range: return names_.set_form(positional, unknown);
+    case ListPart::prefix: return names_.set_form(prefix);
+    case ListPart::end:
       for (const Value& variable : names_.end_item()) expressions_.push(variable);
       return names_.begin_item();
+    case ListPart::attributes_end: return;
   }
 }
 
 void Translator::constant_list(const Token& token, Action action) {
   using enum ConstantListPart;
+  const bool counted = action.argument<ItemRepeat>(1) == ItemRepeat::counted;
   switch (action.argument<ConstantListPart>()) {
-    case begin_item: return constants_.begin_item(action.argument(1) == 0 ? token.number : 1);
+    case begin_item: return constants_.begin_item(counted ? token.number : 1);
     case end_item: return constants_.end_item(token);
     case at_last_of_range: constants_.add(token); [[fallthrough]];
     case after_last_of_range: return constants_.make_range();
@@ -217,20 +216,19 @@ void Translator::constant_list(const Token& token, Action action) {
 }
 
 void Translator::format(const Token& token, Action action) {
-  enum : int { begin_format = pair(0, 1), begin_informat = pair(0, 2) };
-  switch (pair_of(action)) {
-    case begin_format: return expressions_.begin_conversion(FormatKind::format);
-    case begin_informat: return expressions_.begin_conversion(FormatKind::informat);
-    default: return expressions_.set_format(token);
-  }
+  if (action.argument<FormatPart>() == FormatPart::name) return expressions_.set_format(token);
+  const bool informat = action.argument<ConversionKind>(1) == ConversionKind::informat;
+  expressions_.begin_conversion(informat ? FormatKind::informat : FormatKind::format);
 }
 
 void Translator::format_modifier(Action action) {
-  constexpr Justify kSuffixes[] = {Justify::right, Justify::left, Justify::center};
-  if (const auto modifier = action.argument<std::size_t>(); modifier <= std::size(kSuffixes)) {
-    expressions_.conversion().justify = kSuffixes[modifier - 1];
-  } else {
-    expressions_.conversion().quiet = true;
+  Conversion& conversion = expressions_.conversion();
+  switch (action.argument<FormatModifier>()) {
+    case FormatModifier::right: conversion.justify = Justify::right; return;
+    case FormatModifier::left: conversion.justify = Justify::left; return;
+    case FormatModifier::center: conversion.justify = Justify::center; return;
+    case FormatModifier::no_message:
+    case FormatModifier::no_error: conversion.quiet = true; return;
   }
 }
 
@@ -352,33 +350,33 @@ void Translator::selection(Action action) {
 
 /// The values of IN are an array to the grammar too.
 void Translator::array(const Token& token, Action action) {
+  const bool in_values = action.argument<ArrayOf>(1) == ArrayOf::in_values;
+  switch (action.argument<ArrayPart>()) {
+    case ArrayPart::name: return in_values ? void() : declarations_.begin_array(token);
+    case ArrayPart::bounds: return array_bounds(token, action.argument<BoundsPart>(1));
+    case ArrayPart::elements: return array_elements(action.argument<ElementsPart>(1));
+    case ArrayPart::end:
+      if (in_values) return expressions_.set_members(constants_.take());
+      return declarations_.set_elements(Declarations::Elements::listed, expressions_.pop_all());
+    case ArrayPart::initial_values: return declarations_.set_initial_values(constants_.take());
+    case ArrayPart::index:
+      if (action.argument<IndexPart>(1) != IndexPart::default_) return;
+      return declarations_.set_index(names_.variable(kDefaultIndex, token));
+    case ArrayPart::members: return expressions_.set_members(token);
+  }
+}
+
+void Translator::array_bounds(const Token& token, BoundsPart part) {
+  if (part == BoundsPart::bound) declarations_.add_bound(token);
+  if (part == BoundsPart::upper_alone) declarations_.start_at_one();
+}
+
+void Translator::array_elements(ElementsPart kind) {
   using enum Declarations::Elements;
-  enum : int {
-    name = pair(1, 0),
-    bound = pair(2, 1),
-    upper_bound_alone = pair(2, 2),
-    after_variables = pair(3, 1),
-    after_temporary = pair(3, 2),
-    without_variables = pair(3, 3),
-    after_variables_without_bounds = pair(4, 0),
-    after_members = pair(4, 1),
-    after_initial_values = pair(5, 0),
-    without_index = pair(6, 1),
-    members_of_array = pair(7, 0),
-  };
-  switch (pair_of(action)) {
-    case name: return declarations_.begin_array(token);
-    case bound: return declarations_.add_bound(token);
-    case upper_bound_alone: return declarations_.start_at_one();
-    case without_index: return declarations_.set_index(names_.variable(kDefaultIndex, token));
-    case after_variables:
-    case after_variables_without_bounds:
-      return declarations_.set_elements(listed, expressions_.pop_all());
-    case after_temporary: return declarations_.set_elements(temporary, {});
-    case without_variables: return declarations_.set_elements(numbered, {});
-    case after_initial_values: return declarations_.set_initial_values(constants_.take());
-    case after_members: return expressions_.set_members(constants_.take());
-    case members_of_array: return expressions_.set_members(token);
+  switch (kind) {
+    case ElementsPart::listed: return declarations_.set_elements(listed, expressions_.pop_all());
+    case ElementsPart::temporary: return declarations_.set_elements(temporary, {});
+    case ElementsPart::numbered: return declarations_.set_elements(numbered, {});
   }
 }
 

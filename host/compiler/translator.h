@@ -49,6 +49,8 @@ class Translator {
   void loop_over(const Token& token);
   void selection(Action action);
   void array(const Token& token, Action action);
+  void array_bounds(const Token& token, BoundsPart part);
+  void array_elements(ElementsPart kind);
   void refuse_statement();
 
   ParseTableBlock& block_;

@@ -130,4 +130,87 @@ enum class ClassNameForm : std::int16_t { word = 1, dotted };
 enum class TokenRoles : std::int16_t { symbol = 296 };
 enum class TokenRole : std::int16_t { variable, array, label, number, text };
 
+// Declarations.
+
+/// declare_statement(part)
+enum class DeclarePart : std::int16_t { class_name = 1, object_name, object_end, end };
+
+/// declare_arguments(edge, of)
+enum class ArgumentsEdge : std::int16_t { begin = 1, end };
+/// The second argument of declare_arguments: those of DECLARE, and those of _NEW_.
+enum class ArgumentsOf : std::int16_t { declare_end = -2, declare_begin = -1, new_object = 1 };
+
+/// type_or_length(part, ...)
+enum class TypeOrLength : std::int16_t { no_type = 1, dollar, length };
+/// type_or_length(TypeOrLength::length, of, ...)
+enum class LengthOf : std::int16_t { numeric = 1, character, varying = 8 };
+/// type_or_length(TypeOrLength::length, LengthOf::varying, length)
+enum class VaryingLength : std::int16_t { given, any };
+
+/// variable_list(part, ...)
+enum class ListPart : std::int16_t {
+  begin,
+  special,         // _ALL_, _CHARACTER_, _NUMERIC_
+  numbered_range,  // q1-q4
+  typed_range,     // first-CHARACTER-last
+  positional_range,
+  end,
+  attributes_end,
+  prefix = 8,  // q:
+};
+/// variable_list(ListPart::begin, what)
+enum class ListBegin : std::int16_t { item, list };
+/// variable_list(ListPart::special or ListPart::typed_range, type)
+enum class ListType : std::int16_t { numeric = 1, character, any };
+/// variable_list(ListPart::end, item): an item, and in OF, a set of names or a range of them.
+enum class ListEnd : std::int16_t { item, of_set, of_range };
+
+/// length_statement(part, ...)
+enum class LengthPart : std::int16_t { length = 1, default_ };
+/// length_statement(LengthPart::length, in)
+enum class LengthIn : std::int16_t { attrib, length_statement };
+
+/// array(part, ...): the ARRAY statement, and the values of IN, which are an array too.
+enum class ArrayPart : std::int16_t {
+  name = 1,
+  bounds,
+  elements,
+  end,
+  initial_values,
+  index,
+  members = 7,  // IN an array
+};
+/// array(ArrayPart::name, of) and array(ArrayPart::end, of)
+enum class ArrayOf : std::int16_t { declared, in_values };
+/// array(ArrayPart::bounds, part)
+enum class BoundsPart : std::int16_t { begin, bound, upper_alone, end };
+/// array(ArrayPart::elements, kind)
+enum class ElementsPart : std::int16_t { listed = 1, temporary, numbered };
+/// array(ArrayPart::index, part)
+enum class IndexPart : std::int16_t { begin, default_, end };
+
+/// constant_list(ConstantListPart::begin_item, repeat)
+enum class ItemRepeat : std::int16_t { counted, once };
+
+/// format(part, kind)
+enum class FormatPart : std::int16_t { begin, name };
+/// format(FormatPart::begin, kind)
+enum class ConversionKind : std::int16_t { format = 1, informat };
+
+/// format_modifier(modifier): the suffix of a format's name and the marks of INPUT.
+enum class FormatModifier : std::int16_t {
+  right = 1,
+  left,
+  center,
+  no_message = 16,  // ?
+  no_error = 32,    // ??
+};
+
+/// format_attribute(part, of): the format of FORMAT= or INFORMAT= is given, for the listed names.
+enum class FormatAttributePart : std::int16_t { spec = 1 };
+enum class FormatAttributeOf : std::int16_t { variables };
+
+/// label_text(part)
+enum class LabelTextPart : std::int16_t { text };
+
 }  // namespace vyx
