@@ -84,9 +84,31 @@ Result<bool> produce_node(PageNode& node, Window& window, bool placed = false) {
   return state.current_page != nullptr;
 }
 
+/// The furthest of the nodes that follow the current one and begin no later than the page
+/// `target`, or else the next node.
+PageNode& node_toward(PageNode& next, int target) {
+  PageNode* node = &next;
+  while (node->next && node->next->page_number > 0 && node->next->page_number <= target) {
+    node = node->next;
+  }
+  return *node;
+}
+
+/// Goes on to a node that has been produced before, from the state saved for it, with a saved
+/// break state for each of the nodes in between.
+Status skip_to(PageNode& node, ReportWindowData& data) {
+  for (const PageNode* passed = data.page_list->next; passed != &node; passed = passed->next) {
+    TRY(push_break_states(data));
+  }
+  if (data.compiler) TRY(data.compiler.restore_symbols(node.snapshot));
+  gtpginfo(report_block().log, data, node.page_number);
+  return Status::ok;
+}
+
 /// Goes one page on without painting it, and answers whether it did. A step whose pages all come
 /// before the page `target` passes them without drawing their lines. Once such a step has placed
-/// the columns (`placed`), the later steps of the jump take them as they stand.
+/// the columns (`placed`), the later steps of the jump take them as they stand. Where nodes have
+/// been produced up to the target, the step goes from the current node to the last of them.
 Result<bool> pageforward(Window& window, int target, bool& placed) {
   GlobalReportBlock& block = report_block();
   ReportWindowData& data = data_of<ReportWindowData>(window);
@@ -108,8 +130,10 @@ Result<bool> pageforward(Window& window, int target, bool& placed) {
   TRY(push_break_states(data));
   if (!data.page_list->next) TRY(append_node(data));
   data.page_list->next->page_number = state.page_number + 1;
-  state.passing = state.page_number + records_of_node(state) < target;
-  const Result<bool> produced = produce_node(*data.page_list->next, window, placed);
+  PageNode& node = node_toward(*data.page_list->next, target);
+  if (&node != data.page_list->next) TRY(skip_to(node, data));
+  state.passing = node.page_number - 1 + records_of_node(state) < target;
+  const Result<bool> produced = produce_node(node, window, placed);
   placed = state.passing;
   state.passing = false;
   return produced;

@@ -101,6 +101,7 @@ Result<bool> produce_page(Window& window, bool turning, bool placed) {
   TRY(repwtxt(data));
 
   const PageShape before = shape_of(data);
+  bool turned = false;
   TRY(take_options(data));
   repcboxs(window.boxes);
   if (!data.deferred && !placed) data.column_blocks = repblks(block.log, data);
@@ -112,13 +113,16 @@ Result<bool> produce_page(Window& window, bool turning, bool placed) {
     data.page_counter = 0;
   } else if (turning) {
     data.page_counter = data.current_counter - 1;
+    turned = true;
   }
 
   if (!data.row_buffer) {
     trpzctl(block.log, window.boxes, *data.page_state);
     return data.page_state->first_page != nullptr;
   }
-  const bool restart = data.page_counter == 0;
+  // Turning to the first page takes it from where it begins, as any other, and keeps the pages
+  // that have been produced after it.
+  const bool restart = data.page_counter == 0 && !turned;
   if (restart) block.compute_pending = repcomp(block.log, {}, {});
   if (block.compute_pending) return false;
   reppage(block.log, data, restart, /*advance=*/turning || restart);

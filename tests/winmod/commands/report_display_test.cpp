@@ -117,12 +117,12 @@ TEST_F(DisplayTest, RunningTotalsStayRightAcrossJumps) {
   EXPECT_EQ(message(), "This is the last page.");
 }
 
-TEST_F(DisplayTest, AJumpBackProducesOnlyThePageItComesTo) {
+TEST_F(DisplayTest, AJumpAmongProducedPagesProducesOnlyThePageItComesTo) {
   static int produced = 0;
   replace_service(xppage, [](Task*) { ++produced; });
   show(kRunningTotal);
   command("page 9");
-  for (const int page : {7, 3, 1}) {
+  for (const int page : {7, 3, 1, 6, 8, 2, 4}) {
     produced = 0;
     command(fmt::format("page {}", page));
     EXPECT_EQ(produced, 1) << page;
@@ -131,7 +131,9 @@ TEST_F(DisplayTest, AJumpBackProducesOnlyThePageItComesTo) {
     EXPECT_THAT(line(5), ContainsRegex(fmt::format(" {} +{}$", first, first * (first + 1) / 2)));
   }
   press(Key::f8);
-  EXPECT_THAT(line(5), ContainsRegex(" 13 +91$"));
+  EXPECT_THAT(line(5), ContainsRegex(" 49 +1225$"));
+  press(Key::f7, 2);
+  EXPECT_THAT(line(5), ContainsRegex(" 25 +325$"));
 }
 
 TEST_F(DisplayTest, JumpsCountEveryPanelAsAPage) {
