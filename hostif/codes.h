@@ -26,6 +26,20 @@ enum class Justify : std::int16_t { left = -1, center = 0, right = 1, not_given 
 
 enum class Order : std::int16_t { internal = 1, formatted = 2, freq = 3, data = 4 };
 
+/// VARDEF=: the divisor of variances.
+enum class VarianceDivisor : std::int32_t { df = 1, weight, n, wdf };
+
+/// PCTLDEF=: how a percentile is picked from the two observations about its point.
+enum class PercentileDefinition : std::int16_t {
+  interpolated = 1,    // in proportion between the two
+  nearest,             // the nearer, and at half way the one of even rank
+  next_up,             // the upper, unless the point falls on the lower
+  interpolated_ahead,  // in proportion, on a line one mean weight longer
+  next_up_or_between,  // the upper, or midway when the point falls between the two
+  first = interpolated,
+  last = next_up_or_between,
+};
+
 /// Where an item of the COLUMN statement stands in relation to what comes before it.
 enum class Mark : char { none = 0, below = '*', beside = '+' };
 

@@ -7,6 +7,12 @@
 
 namespace vyx {
 
+/// The numbers by which a report may name a font in place of its name.
+struct FontNumber {
+  static constexpr std::int16_t first = 1;
+  static constexpr std::int16_t last = 10;
+};
+
 struct Font {
   std::int32_t number = 0;  // 0 when the font is given by name
   std::int64_t handle = 0;

@@ -33,6 +33,19 @@ struct Entry {
   }
 };
 
+/// An action goes on over the words after it until its bracket closes.
+void add_word(Entry& entry, const std::string& word) {
+  std::vector<std::string>& words = entry.words;
+  const bool in_action = !words.empty() && words.back().front() == '@' &&
+                         words.back().find('(') != std::string::npos &&
+                         words.back().find(')') == std::string::npos;
+  if (in_action) {
+    words.back() += word;
+  } else {
+    words.push_back(word);
+  }
+}
+
 std::vector<Entry> read_entries(std::istream& text) {
   std::vector<Entry> entries;
   int number = 0;
@@ -41,7 +54,7 @@ std::vector<Entry> read_entries(std::istream& text) {
     if (line.empty() || line.front() == '#') continue;
     std::istringstream words{line};
     if (line.front() != ' ' || entries.empty()) words >> entries.emplace_back(Entry{number}).head;
-    for (std::string word; words >> word;) entries.back().words.push_back(word);
+    for (std::string word; words >> word;) add_word(entries.back(), word);
   }
   return entries;
 }

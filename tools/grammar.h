@@ -8,7 +8,8 @@
 //   lower-case-name   a nonterminal         <name>   a lexical class        %empty   nothing
 //   KEYWORD, "("      terminals             $$$      the end marker
 //   @name(Enum::a,2)  an action: a routine by name, with its arguments; an argument is a number
-//                     or the C++ name of an enumerator, which the compiler checks
+//                     or the C++ name of an enumerator or a constant, which the compiler checks;
+//                     the arguments may go on over words and lines after a comma
 //
 //   %classes <a> <b>        the lexical classes, in the order of their codes
 //   %costs 50 1 <a> WORD    what deleting and inserting these cost; without terminals, all others

@@ -55,11 +55,13 @@ bool take_data_set_name(const Token& token) {
   return true;
 }
 
-/// (1) at the opening bracket: reads everything before the closing one. The grammar's other calls
+/// (part, ...): at the opening bracket, reads everything before the closing one. The other parts
 /// need nothing done.
 bool read_data_set_options(const Token& token, Action action) {
-  constexpr int kAtOpeningBracket = 1;
-  if (action.argument() != kAtOpeningBracket || !token.is("(")) return true;
+  if (action.argument<DataSetOptionsPart>() != DataSetOptionsPart::opening_bracket ||
+      !token.is("(")) {
+    return true;
+  }
   TokenStream& stream = *xtanch();
   const bool good = parse_state().error || stream.peek().is(")") || read_where(stream);
   if (!good || parse_state().error) {
@@ -71,10 +73,10 @@ bool read_data_set_options(const Token& token, Action action) {
   return good;
 }
 
-/// (slot, ...): an input is opened at once, as the statements that follow need its variables.
+/// (slot, use, ...): an input is opened at once, as the statements that follow need its variables.
 bool store_data_set(Action action) {
   Statements& all = statements();
-  const bool is_input = action.argument<ProcedureValue>() == ProcedureValue::data;
+  const bool is_input = action.argument<DataSetUse>(1) == DataSetUse::input;
   DataSetOption& option = (is_input ? all.input : all.output) = all.data_set;
   ValueSlot& into = slot(action.argument());
   if (is_input && into.data_set) ignore(xoclose(into.data_set, Closing::discard));

@@ -145,7 +145,8 @@ void note(Action action) {
     case use_procedure_area: state.current_area = state.procedure_area; return;
     case begin_statement: return host::begin_statement();
     case flag:
-    case switch_flag: return state.current_area->set(action.argument<ProcedureFlag>());
+    case switch_flag:  // the grammar only switches flags on
+      return state.current_area->set(action.argument<ProcedureFlag>());
     case select_slot: return host::select_slot(action);
     case by: return by_clause(action);
     case choose:  // (slot, value)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "hostif/codes.h"
 #include "hostif/object.h"
 #include "hostif/services/tokenizer.h"
 
@@ -74,9 +75,6 @@ class StyleSource : public Object {
 /// The style of that name, or a null handle.
 inline constexpr Service<Vector::output_delivery, 300, StyleSettings(StyleSource, std::string_view)>
     yemgstl;
-
-/// VARDEF=: the divisor of variances.
-enum class VarianceDivisor : std::int32_t { df = 1, weight, n, wdf };
 
 /// Template.Rep: the options of a report that bear on its statistics and classes.
 class OutputTemplate : public Object {

@@ -19,8 +19,8 @@ tools::Grammar read(const std::string& text) {
 
 TEST(Grammar, ActionsTakeNumbersAndEnumerators) {
   const tools::Grammar grammar =
-      read("start: @pick(Kind::name,-3) A @pick(2) <END> @pick(Kind::name,-3) $$$\n");
-  ASSERT_EQ(grammar.actions.size(), 2u);  // the same call is one action
+      read("start: @pick(Kind::name,-3) A @pick(2) <END> @pick(Kind::name,\n    -3) $$$\n");
+  ASSERT_EQ(grammar.actions.size(), 2u);  // the same call is one action, on one line or two
   EXPECT_EQ(grammar.actions[0].routine, "pick");
   EXPECT_THAT(grammar.actions[0].arguments, testing::ElementsAre("Kind::name", "-3"));
   EXPECT_THAT(grammar.actions[1].arguments, testing::ElementsAre("2"));

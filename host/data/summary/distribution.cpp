@@ -25,15 +25,6 @@ int percent_of(Statistic which) {
   return 0;
 }
 
-/// The ways of PCTLDEF= to pick a percentile from the two observations about its point.
-enum Definition : int {
-  kInterpolated = 1,       // in proportion between the two
-  kNearest = 2,            // the nearer, and at half way the one of even rank
-  kNextUp = 3,             // the upper, unless the point falls on the lower
-  kInterpolatedAhead = 4,  // in proportion, on a line one mean weight longer
-  kNextUpOrBetween = 5,    // the upper, or midway when the point falls between the two
-};
-
 // Weights like 0.1 do not add up exactly: points this close, as a share of the line, are the same.
 constexpr double kFuzz = 1e-14;
 
@@ -175,16 +166,18 @@ double Distribution::select(std::size_t position) {
 }
 
 double Distribution::percentile(int percent, int definition) {
+  using enum PercentileDefinition;
+  const auto way = static_cast<PercentileDefinition>(definition);
   const double mean_weight = total_weight_ / weighted_count_;
-  const double length = total_weight_ + (definition == kInterpolatedAhead ? mean_weight : 0);
+  const double length = total_weight_ + (way == interpolated_ahead ? mean_weight : 0);
   const auto [rank, beyond, value, next_value] = place_of(length * percent / 100);
-  switch (definition) {
-    case kInterpolated:
-    case kInterpolatedAhead: return std::lerp(value, next_value, beyond);
-    case kNearest:
+  switch (way) {
+    case interpolated:
+    case interpolated_ahead: return std::lerp(value, next_value, beyond);
+    case nearest:
       return beyond < 0.5 || (beyond == 0.5 && std::fmod(rank, 2) == 0) ? value : next_value;
-    case kNextUp: return beyond == 0 ? value : next_value;
-    case kNextUpOrBetween:
+    case next_up: return beyond == 0 ? value : next_value;
+    case next_up_or_between:
     default: return beyond == 0 ? std::midpoint(value, next_value) : next_value;
   }
 }
