@@ -24,7 +24,19 @@ bool begins_expression(Action action) {
          action.argument<ExpressionContext>(1) == ExpressionContext::begin;
 }
 
-constexpr int kSubstringEnd = 1;  // the first argument of `substring`
+Op unary_operator(UnaryOperator op) {
+  using enum UnaryOperator;
+  switch (op) {
+    case negate: return Op::negate;
+    case plus: return Op::assign;
+    case not_: return Op::not_;
+    case power: return Op::power;
+    case minimum: return Op::minimum;
+    case maximum:
+    case maximum_as_sign: break;
+  }
+  return Op::maximum;
+}
 
 Translator& translator_of(ParseTableBlock& block) {
   return *static_cast<Translator*>(block.context);
@@ -105,7 +117,7 @@ void Translator::act(const Token& token, Action action) {
     case unary:            return this->unary(action);
     case comparison:       return this->comparison(action);
     case bracket:          return this->bracket(token, action);
-    case substring:        if (first == kSubstringEnd) expressions_.close(); return;
+    case substring:        if (action.argument<SubstringPart>() == SubstringPart::end) expressions_.close(); return;
     case conversion:       return expressions_.convert();
     case assignment:       return expressions_.assign();
     case sum_statement:    return expressions_.accumulate();
@@ -234,11 +246,9 @@ void Translator::format_modifier(Action action) {
 
 void Translator::unary(Action action) {
   using enum UnaryPart;
-  constexpr Op kOperators[] = {Op::negate, Op::assign,  Op::not_,
-                               Op::power,  Op::minimum, Op::maximum};
   switch (action.argument<UnaryPart>()) {
     case begin: return expressions_.begin_unary();
-    case operator_: return expressions_.defer(kOperators[std::abs(action.argument(1)) - 1]);
+    case operator_: return expressions_.defer(unary_operator(action.argument<UnaryOperator>(1)));
     case end: return expressions_.end_unary();
   }
 }
@@ -250,7 +260,8 @@ void Translator::comparison(Action action) {
       kLess, kLess | kEqual, kEqual, kLess | kGreater, kGreater | kEqual, kGreater};
   const auto which = action.argument<RelationArgument>(1);
   switch (action.argument<ComparisonPart>()) {
-    case negation: return expressions_.set_negated(action.argument(1) == 1);
+    case negation:
+      return expressions_.set_negated(action.argument<Negation>(1) == Negation::negated);
     case relation:
       if (which == complete) return expressions_.compare();
       if (which == in || which == not_in) return expressions_.set_membership(which == not_in);
@@ -288,19 +299,29 @@ void Translator::condition(Action action) {
 }
 
 void Translator::bracket(const Token& token, Action action) {
-  enum : int { open = 1, argument, close };
-  enum : int { call_routine = 3, empty = 2, star = 4 };
-  const int which = action.argument(1);
-  switch (action.argument()) {
-    case open:
-      if (which != call_routine) return expressions_.open(static_cast<Expressions::Bracket>(which));
-      return emitter_.fail(names_.last(), Msg::call_not_supported, upper_case(names_.last().text));
-    case argument:
-      if (which == empty) emitter_.fail(token, Msg::empty_argument);
-      if (which == star && expressions_.is_open()) expressions_.take_all_elements();
-      return;
-    case close: return expressions_.close();
+  switch (action.argument<BracketPart>()) {
+    case BracketPart::open: return open_bracket(action.argument<BracketKind>(1));
+    case BracketPart::argument: return bracket_argument(token, action.argument<BracketArgument>(1));
+    case BracketPart::close: return expressions_.close();
+    case BracketPart::call_argument:
+    case BracketPart::before_close: return;
   }
+}
+
+void Translator::open_bracket(BracketKind kind) {
+  using enum Expressions::Bracket;
+  switch (kind) {
+    case BracketKind::call: return expressions_.open(call);
+    case BracketKind::subscripts: return expressions_.open(subscripts);
+    case BracketKind::substring: return expressions_.open(substring);
+    case BracketKind::call_routine: break;
+  }
+  emitter_.fail(names_.last(), Msg::call_not_supported, upper_case(names_.last().text));
+}
+
+void Translator::bracket_argument(const Token& token, BracketArgument argument) {
+  if (argument == BracketArgument::empty) emitter_.fail(token, Msg::empty_argument);
+  if (argument == BracketArgument::star && expressions_.is_open()) expressions_.take_all_elements();
 }
 
 void Translator::loop_control(const Token& token, Action action) {

@@ -44,6 +44,8 @@ class Translator {
   void transfer(const Token& token, Action action);
   void condition(Action action);
   void bracket(const Token& token, Action action);
+  void open_bracket(BracketKind kind);
+  void bracket_argument(const Token& token, BracketArgument argument);
   void do_statement(DoPart part);
   void loop_control(const Token& token, Action action);
   void loop_over(const Token& token);

@@ -213,4 +213,47 @@ enum class FormatAttributeOf : std::int16_t { variables };
 /// label_text(part)
 enum class LabelTextPart : std::int16_t { text };
 
+// Expressions.
+
+/// concatenation(operator)
+enum class ConcatenationOp : std::int16_t { concatenate = 1 };
+
+/// The operator of unary(UnaryPart::operator_, operator); MAX written as <> is negative.
+enum class UnaryOperator : std::int16_t {
+  negate = 1,
+  plus,
+  not_,
+  power,
+  minimum,
+  maximum,
+  maximum_as_sign = -6,
+};
+
+/// comparison(ComparisonPart::negation, negation)
+enum class Negation : std::int16_t { plain, negated };
+
+/// bracket(part, ...)
+enum class BracketPart : std::int16_t { open = 1, argument, close, call_argument, before_close };
+/// bracket(BracketPart::open, kind, ...): the brackets after a name, and those of CALL.
+enum class BracketKind : std::int16_t { call, subscripts, substring, call_routine };
+/// bracket(BracketPart::open, BracketKind::call_routine, by)
+enum class CallBy : std::int16_t { routine_name, compound_name };
+/// bracket(BracketPart::argument, argument)
+enum class BracketArgument : std::int16_t { expression = 1, empty, star = 4 };
+/// bracket(BracketPart::close, of, in): the brackets of an element of PUT or INPUT, or of an
+/// expression; and in OF, of a subscript or of a function's argument.
+enum class BracketClose : std::int16_t { io_element, expression };
+enum class CloseIn : std::int16_t { io_element, subscript_of, argument_of };
+/// bracket(BracketPart::before_close, bracket)
+enum class BeforeClose : std::int16_t { parenthesis };
+/// bracket(BracketPart::call_argument, part, ...)
+enum class CallArgumentPart : std::int16_t { end = 1, value };
+/// bracket(BracketPart::call_argument, CallArgumentPart::value, tagged)
+enum class ArgumentTag : std::int16_t { none, tag };
+
+/// substring(part, ...)
+enum class SubstringPart : std::int16_t { text, end };
+/// substring(SubstringPart::text, edge)
+enum class TextEdge : std::int16_t { begin, end };
+
 }  // namespace vyx
