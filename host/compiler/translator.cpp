@@ -8,20 +8,24 @@ namespace {
 
 using enum SymbolType;
 
-/// An action's first two arguments as one number, to switch on.
-constexpr int pair(int first, int second) { return first * 16 + second; }
-int pair_of(Action action) { return pair(action.argument(0), action.argument(1)); }
-
 SymbolType type_of(ListType type) {
   return type == ListType::numeric ? numeric : type == ListType::character ? character : unknown;
 }
-
-constexpr int kElse = 3;  // of `condition`
 
 /// Where a whole expression begins, its records begin.
 bool begins_expression(Action action) {
   return action.argument<ContextPart>() == ContextPart::expression &&
          action.argument<ExpressionContext>(1) == ExpressionContext::begin;
+}
+
+Op arithmetic_operator(ArithmeticOp op) {
+  switch (op) {
+    case ArithmeticOp::add: return Op::add;
+    case ArithmeticOp::subtract: return Op::subtract;
+    case ArithmeticOp::multiply: return Op::multiply;
+    case ArithmeticOp::divide: break;
+  }
+  return Op::divide;
 }
 
 Op unary_operator(UnaryOperator op) {
@@ -93,10 +97,10 @@ TokenKind Translator::classify(const Token& token) const {
 void Translator::act(const Token& token, Action action) {
   using enum BlockRoutine;
   const auto routine = static_cast<BlockRoutine>(action.routine);
-  const int first = action.argument();
-  if (routine != context && !(routine == condition && first == kElse)) flow_.settle();
+  const bool else_part =
+      routine == condition && action.argument<ConditionPart>() == ConditionPart::else_;
+  if (routine != context && !else_part) flow_.settle();
 
-  constexpr Op kArithmetic[] = {Op::add, Op::subtract, Op::multiply, Op::divide};
   // clang-format off
   switch (routine) {
     case expectation:
@@ -112,7 +116,7 @@ void Translator::act(const Token& token, Action action) {
     case format:           return this->format(token, action);
     case format_modifier:  return this->format_modifier(action);
     case logical:          return expressions_.apply(action.argument<LogicalOp>() == LogicalOp::or_ ? Op::or_ : Op::and_);
-    case arithmetic:       return expressions_.apply(kArithmetic[first]);
+    case arithmetic:       return expressions_.apply(arithmetic_operator(action.argument<ArithmeticOp>()));
     case concatenation:    return expressions_.apply(Op::concatenate, character);
     case unary:            return this->unary(action);
     case comparison:       return this->comparison(action);
@@ -273,28 +277,30 @@ void Translator::comparison(Action action) {
   }
 }
 
+/// ABORT, LINK and STOP are refused.
 void Translator::transfer(const Token& token, Action action) {
-  enum : int {
-    go_to = pair(3, 1),
-    return_ = pair(4, 0),
-    continue_ = pair(6, 0),
-    leave = pair(7, 0),
-  };
-  switch (pair_of(action)) {
-    case go_to: return flow_.go_to(name_of(token));
-    case return_: return emitter_.emit(Op::return_);
-    case continue_: return flow_.continue_();
-    case leave: return flow_.leave();
-    default: return refuse_statement();
+  switch (action.argument<Transfer>()) {
+    case Transfer::jump:
+      if (action.argument<Jump>(1) == Jump::go_to) return flow_.go_to(name_of(token));
+      break;
+    case Transfer::return_: return emitter_.emit(Op::return_);
+    case Transfer::continue_: return flow_.continue_();
+    case Transfer::leave: return flow_.leave();
+    case Transfer::abort:
+    case Transfer::stop: break;
   }
+  refuse_statement();
 }
 
 void Translator::condition(Action action) {
-  enum : int { subsetting = pair(1, 0), then = pair(2, 0), else_ = pair(kElse, 0) };
-  switch (pair_of(action)) {
-    case subsetting: return flow_.subsetting_if(expressions_.pop(numeric));
-    case then: return flow_.then(expressions_.pop(numeric));
-    case else_: return flow_.else_();
+  switch (action.argument<ConditionPart>()) {
+    case ConditionPart::subsetting: return flow_.subsetting_if(expressions_.pop(numeric));
+    case ConditionPart::then: return flow_.then(expressions_.pop(numeric));
+    case ConditionPart::else_:
+      if (action.argument<ConditionEdge>(1) == ConditionEdge::begin) flow_.else_();
+      return;
+    case ConditionPart::if_:
+    case ConditionPart::expression: return;
   }
 }
 
@@ -351,21 +357,21 @@ void Translator::loop_over(const Token& token) {
 }
 
 void Translator::selection(Action action) {
-  enum : int {
-    select = pair(0, 0),
-    selector = pair(1, 1),
-    when = pair(2, 1),
-    when_value = pair(2, 2),
-    end_when = pair(2, 3),
-    otherwise = pair(3, 0),
-  };
-  switch (pair_of(action)) {
-    case select: return flow_.begin_select();
-    case selector: return flow_.set_selector(expressions_.pop());
-    case when: return flow_.begin_when();
-    case when_value: return flow_.add_when_value(expressions_.pop());
-    case end_when: return flow_.end_when();
-    case otherwise: return flow_.otherwise();
+  switch (action.argument<SelectionPart>()) {
+    case SelectionPart::select: return flow_.begin_select();
+    case SelectionPart::selector:
+      if (action.argument<Selector>(1) == Selector::given) flow_.set_selector(expressions_.pop());
+      return;
+    case SelectionPart::when: return when_clause(action.argument<WhenPart>(1));
+    case SelectionPart::otherwise: return flow_.otherwise();
+  }
+}
+
+void Translator::when_clause(WhenPart part) {
+  switch (part) {
+    case WhenPart::begin: return flow_.begin_when();
+    case WhenPart::value: return flow_.add_when_value(expressions_.pop());
+    case WhenPart::end: return flow_.end_when();
   }
 }
 

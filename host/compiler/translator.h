@@ -50,6 +50,7 @@ class Translator {
   void loop_control(const Token& token, Action action);
   void loop_over(const Token& token);
   void selection(Action action);
+  void when_clause(WhenPart part);
   void array(const Token& token, Action action);
   void array_bounds(const Token& token, BoundsPart part);
   void array_elements(ElementsPart kind);

@@ -256,4 +256,30 @@ enum class SubstringPart : std::int16_t { text, end };
 /// substring(SubstringPart::text, edge)
 enum class TextEdge : std::int16_t { begin, end };
 
+// IF, SELECT, DO and transfers.
+
+/// condition(part, ...)
+enum class ConditionPart : std::int16_t { if_, subsetting, then, else_, expression };
+/// condition(ConditionPart::else_, edge), and condition(ConditionPart::expression, edge, part)
+/// with the part that the expression is of
+enum class ConditionEdge : std::int16_t { begin, end };
+
+/// selection(part, ...)
+enum class SelectionPart : std::int16_t { select, selector, when, otherwise };
+/// selection(SelectionPart::selector, given)
+enum class Selector : std::int16_t { none, given };
+/// selection(SelectionPart::when, part)
+enum class WhenPart : std::int16_t { begin = 1, value, end };
+
+/// transfer(kind, ...)
+enum class Transfer : std::int16_t { abort = 1, jump = 3, return_, stop, continue_, leave };
+/// transfer(Transfer::jump, to)
+enum class Jump : std::int16_t { go_to = 1, link };
+/// transfer(Transfer::abort, part, ...)
+enum class AbortPart : std::int16_t { begin = 1, option, code, nolist, end };
+/// transfer(Transfer::abort, AbortPart::option, option, ...)
+enum class AbortOption : std::int16_t { abend = 1, return_, cancel = 4 };
+/// transfer(Transfer::abort, AbortPart::option, AbortOption::cancel, part)
+enum class CancelPart : std::int16_t { cancel = 1, file };
+
 }  // namespace vyx
