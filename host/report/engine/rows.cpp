@@ -4,6 +4,26 @@
 #include <algorithm>
 
 namespace vyx::report {
+namespace {
+
+/// How many rows ahead the values of an observation are asked for.
+constexpr std::size_t kReadAhead = 8;
+
+/// Asks for the values that a row of a later observation reads, so that they are at hand by then.
+/// The rows go through the observations in report order, and so through the columns at scattered
+/// places, each some way from the one before.
+void read_ahead(const Series& series, Observation observation) {
+  const bool by_observation = series.source == Source::observation ||
+                              (series.source == Source::class_value && series.own_values);
+  if (!by_observation) return;
+  if (series.is_text()) {
+    __builtin_prefetch(series.values.codes.data() + observation);
+  } else {
+    __builtin_prefetch(series.values.numbers.data() + observation);
+  }
+}
+
+}  // namespace
 
 int Rows::slot(const Cursor& cursor) const {
   if (cursor.step == row_step()) return kNone;
@@ -49,13 +69,18 @@ void Rows::fill(const Cursor& cursor, Row& row) const {
   row.lines.clear();
 
   const auto key = index_.key(cursor.group).first(row.at ? row.at->level : plan_.levels());
-  std::optional<Observation> detail;
+  std::optional<Observation> detail, ahead;
   if (!row.at && plan_.has_detail_rows) {
-    detail = index_.observations(cursor.group)[cursor.observation];
+    const std::span<const Observation> observations = index_.observations(cursor.group);
+    detail = observations[cursor.observation];
+    if (cursor.observation + kReadAhead < observations.size()) {
+      ahead = observations[cursor.observation + kReadAhead];
+    }
   }
   Cell* cell = row.cells.data();
   for (const Column& column : table_.columns) {
     const Reading reading = read(column, key, detail);
+    if (ahead) read_ahead(*column.series, *ahead);
     cell->number = reading.number;
     if (column.series->is_text()) cell->text = reading.text;
     ++cell;
