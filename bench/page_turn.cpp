@@ -33,7 +33,7 @@ constexpr std::string_view kListing = R"(DATA=ledger NOCENTER LS=80;
   COMPUTE total; so_far + amount.sum; total = so_far; ENDCOMP;)";
 
 constexpr int kSales = 5'000'000;
-constexpr int kFarSalesPage = 80'000;  // of about 91,000
+constexpr int kFarSalesPage = 80'000;                          // of about 91,000
 constexpr double kFarSalesLimit = 1000, kBackSalesLimit = 50;  // milliseconds
 
 double milliseconds_since(Clock::time_point start) {
@@ -64,6 +64,8 @@ struct Reader final : host::Terminal {
     typed = fmt::format("page {}\n", pages[jump]);
     return {host::Key::command_line};
   }
+
+  std::optional<host::Input> poll() override { return std::nullopt; }
 
   host::Input type() {
     const char next = typed.front();

@@ -185,6 +185,22 @@ class CursesTerminal final : public Terminal {
     return {Key::closed};
   }
 
+  std::optional<Input> poll() override {
+    if (!screen_) return std::nullopt;
+    if (!mouse_events_.empty()) return next_mouse_input();
+    wint_t code = 0;
+    errno = 0;
+    wtimeout(stdscr, 0);
+    const int kind = wget_wch(stdscr, &code);
+    wtimeout(stdscr, -1);
+    if (kind == ERR) {
+      if (keyboard_has_gone()) return Input{Key::closed};
+      return std::nullopt;
+    }
+    if (const auto input = translate(code, kind == KEY_CODE_YES)) return input;
+    return mouse_events_.empty() ? std::nullopt : std::optional{next_mouse_input()};
+  }
+
  private:
   void start() {
     former_locale_ = std::setlocale(LC_CTYPE, nullptr);
@@ -217,7 +233,7 @@ class CursesTerminal final : public Terminal {
 
   bool keyboard_has_gone() const {
     pollfd keyboard{fileno(keyboard_), POLLIN, 0};
-    return errno == EIO || (poll(&keyboard, 1, 0) > 0 && keyboard.revents != POLLIN);
+    return errno == EIO || (::poll(&keyboard, 1, 0) > 0 && keyboard.revents != POLLIN);
   }
 
   void set_look(Look look) {

@@ -92,6 +92,7 @@ void install_windows(Session& host) {
     (part == ColourClass::border ? window.border_colour : window.message_colour) = colour;
   });
   host.provide(wuxpmsg, show_message);
+  host.provide(wuxstop, [] { return desktop().asks_to_stop(); });
 }
 
 void install_panes(Session& host) {
@@ -123,6 +124,7 @@ void Desktop::close_level() {
   windows_.remove_if([&](const ScreenWindow& window) { return window.level == levels_; });
   if (--levels_ > 0) return;
   terminal_.reset();
+  typed_ahead_.clear();
   message.clear();
 }
 
@@ -164,11 +166,22 @@ void Desktop::paint(const Overlay& overlay) {
 Input Desktop::next_input(const Overlay& overlay) {
   while (!closed_) {
     paint(overlay);
-    Input input = terminal_->read();
+    Input input = typed_ahead_.empty() ? terminal_->read() : typed_ahead_.front();
+    if (!typed_ahead_.empty()) typed_ahead_.pop_front();
     closed_ = input.key == Key::closed;
     if (input.key != Key::resize) return input;
   }
   return {Key::closed};
+}
+
+bool Desktop::asks_to_stop() {
+  if (!is_open() || closed_) return closed_;
+  while (std::optional<Input> input = terminal_->poll()) {
+    if (input->key == Key::escape) return true;
+    if (input->key == Key::closed) return closed_ = true;
+    typed_ahead_.push_back(std::move(*input));
+  }
+  return false;
 }
 
 void install_desktop(Session& host) {

@@ -1,6 +1,7 @@
 // The state of the window system: its terminal, its windows and the lines around them.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -63,6 +64,11 @@ class Desktop {
   /// or a drag does, calls this until it is done or gets `Key::closed`, which then comes for ever.
   Input next_input(const Overlay& overlay = {});
 
+  /// Whether the user has asked for long work to stop, with Esc or by closing the terminal. It
+  /// looks at what has been typed without waiting; other input is kept for `next_input`, in its
+  /// order.
+  bool asks_to_stop();
+
   ScreenWindow* active = nullptr;            // the window that the user works in
   std::optional<LineEditor> entry_editor;    // of the entry that has the focus
   std::optional<LineEditor> command_editor;  // while the cursor is on the command line
@@ -73,6 +79,7 @@ class Desktop {
   std::shared_ptr<Terminal> substitute_;
   std::shared_ptr<Terminal> terminal_;
   std::list<ScreenWindow> windows_;
+  std::deque<Input> typed_ahead_;
   int levels_ = 0;
   bool closed_ = false;
 };

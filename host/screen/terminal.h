@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/screen/input.h"
 #include "host/screen/picture.h"
@@ -17,6 +18,10 @@ class Terminal {
 
   /// Waits for input. Once it has answered `Key::closed` it is not asked again.
   virtual Input read() = 0;
+
+  /// Input that has come already, if there is any, without waiting. The same holds for
+  /// `Key::closed` as for `read`.
+  virtual std::optional<Input> poll() = 0;
 };
 
 /// The terminal that the program runs in, or null when there is none. It is taken over by the first

@@ -79,6 +79,10 @@ inline constexpr WindowService<21, void(HostWindow*, ColourClass, Colour)> wuxsm
 /// so the window may be null. Without a level of windows the message is logged.
 inline constexpr WindowService<22, void(HostWindow*, std::string_view)> wuxpmsg;
 
+/// Whether the user has asked, since it was last called, for long work to stop: with Esc, or by
+/// closing the terminal. It does not wait, and the other keys typed meanwhile come as events later.
+inline constexpr WindowService<23, bool()> wuxstop;
+
 // Panes and fields. Each is added after the others and keeps its address until it is freed.
 
 inline constexpr WindowService<30, Result<Pane*>(HostWindow*, Area, PaneKind)> xugtpan;

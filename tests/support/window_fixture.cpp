@@ -2,6 +2,7 @@
 #include "tests/support/window_fixture.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +31,7 @@ class ScriptedTerminal final : public host::Terminal {
   void show(const Picture& shown) override { picture = shown; }
 
   Input read() override {
+    if (const std::optional<Input> input = poll()) return *input;
     pass_turn(Turn::test);
     if (const auto work = std::exchange(work_, {})) {
       work();
@@ -38,7 +40,20 @@ class ScriptedTerminal final : public host::Terminal {
     return input_;
   }
 
+  std::optional<Input> poll() override {
+    if (ahead_.empty()) return std::nullopt;
+    const Input input = ahead_.front();
+    ahead_.pop_front();
+    closed_ = input.key == Key::closed;
+    return input;
+  }
+
   bool is_running() const { return program_.joinable(); }
+
+  /// Keys that come after the next input, while the program works on that.
+  void type_ahead(std::vector<Key> keys) {
+    for (const Key key : keys) after_next_.push_back({key});
+  }
 
   void run(std::function<void()> work) {
     if (is_running()) {
@@ -53,6 +68,7 @@ class ScriptedTerminal final : public host::Terminal {
     if (!is_running()) throw std::runtime_error("the program has ended");
     input_ = input;
     closed_ = input.key == Key::closed;
+    ahead_ = std::exchange(after_next_, {});
     let_program_run();
   }
 
@@ -97,6 +113,7 @@ class ScriptedTerminal final : public host::Terminal {
   std::condition_variable changed_;
   Turn turn_ = Turn::test;
   Input input_{Key::resize};
+  std::deque<Input> ahead_, after_next_;
   std::function<void()> work_;
   std::exception_ptr failure_;
   bool ended_ = false;
@@ -200,9 +217,10 @@ void WindowTest::type(std::string_view text) {
   }
 }
 
-void WindowTest::command(std::string_view text) {
+void WindowTest::command(std::string_view text, std::vector<Key> typed_ahead) {
   if (!host::desktop().command_editor) press(Key::command_line);
   host::desktop().command_editor.emplace(text, display_width(text));
+  terminal_->type_ahead(std::move(typed_ahead));
   press(Key::enter);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/screen/input.h"
 #include "host/screen/picture.h"
@@ -45,8 +46,9 @@ class WindowTest : public HostTest {
   void press(Key key, int times = 1);
   void type(std::string_view text);
 
-  /// Types a command on the command line and runs it.
-  void command(std::string_view text);
+  /// Types a command on the command line and runs it. Keys typed ahead come while it runs: the
+  /// program finds them when it looks for keys without waiting, and reads them before it waits.
+  void command(std::string_view text, std::vector<Key> typed_ahead = {});
 
   /// Tabs to the entry that follows a caption, and types a text in place of what it holds.
   void fill(std::string_view caption, std::string_view text);

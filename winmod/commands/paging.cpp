@@ -2,7 +2,10 @@
 // report returns to the state in which that step began.
 #include "winmod/commands/paging.h"
 
+#include <chrono>
+
 #include "hostif/services/boxes.h"
+#include "hostif/services/windows.h"
 #include "winmod/commands/page_display.h"
 #include "winmod/commands/page_painter.h"
 #include "winmod/commands/report_commands.h"
@@ -105,11 +108,27 @@ Status skip_to(PageNode& node, ReportWindowData& data) {
   return Status::ok;
 }
 
+/// Asks, every few milliseconds of a long walk over pages, whether the user wants it stopped.
+class StopRequest {
+ public:
+  bool asked() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_look_) return false;
+    next_look_ = now + kLookEvery;
+    return wuxstop();
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kLookEvery{5};
+  std::chrono::steady_clock::time_point next_look_;  // at first, at once
+};
+
 /// Goes one page on without painting it, and answers whether it did. A step whose pages all come
 /// before the page `target` passes them without drawing their lines. Once such a step has placed
 /// the columns (`placed`), the later steps of the jump take them as they stand. Where nodes have
 /// been produced up to the target, the step goes from the current node to the last of them.
-Result<bool> pageforward(Window& window, int target, bool& placed) {
+/// When the user asks a step that would pass pages to stop, the target becomes its first page.
+Result<bool> pageforward(Window& window, int& target, bool& placed, StopRequest& stop) {
   GlobalReportBlock& block = report_block();
   ReportWindowData& data = data_of<ReportWindowData>(window);
   PageState& state = *data.page_state;
@@ -125,6 +144,9 @@ Result<bool> pageforward(Window& window, int target, bool& placed) {
     return false;
   }
   if (!data.page_list) return false;
+  if (state.page_number + records_of_node(state) < target && stop.asked()) {
+    target = state.page_number + 1;
+  }
 
   svpginfo(block.log, data, state.page_number + 1);
   TRY(push_break_states(data));
@@ -167,7 +189,10 @@ Status turn_to(int target, Window& window) {
   PageState& state = *data.page_state;
   const int start = state.page_number;
   bool moved = true, placed = false;
-  while (moved && state.page_number < target) moved = TRY(pageforward(window, target, placed));
+  StopRequest stop;
+  while (moved && state.page_number < target) {
+    moved = TRY(pageforward(window, target, placed, stop));
+  }
   while (moved && state.page_number > target) moved = TRY(pageback(window, target));
   if (!state.current_page) return poke_command(window, Command::clear).status;
   if (state.page_number == start && window.boxes) return Status::ok;

@@ -136,6 +136,32 @@ TEST_F(DisplayTest, AJumpAmongProducedPagesProducesOnlyThePageItComesTo) {
   EXPECT_THAT(line(5), ContainsRegex(" 25 +325$"));
 }
 
+TEST_F(DisplayTest, EscStopsAJumpAtThePageItHasComeToAndKeepsTheOtherKeys) {
+  const std::vector<std::string> pages = printed(kRunningTotal);
+  ASSERT_EQ(pages.size(), 9u);
+  show(kRunningTotal);
+  command("page 9", {Key::escape});
+  EXPECT_EQ(window_text(), pages[1]);
+
+  // The first F8 comes before the Esc, and the second after it.
+  command("page 9", {Key::f8, Key::escape, Key::f8});
+  EXPECT_EQ(window_text(), pages[4]);
+  command("page 8");
+  EXPECT_EQ(window_text(), pages[7]);
+  press(Key::f7);
+  EXPECT_EQ(window_text(), pages[6]);
+}
+
+TEST_F(DisplayTest, AJumpStopsWhenTheTerminalCloses) {
+  static int produced = 0;
+  replace_service(xppage, [](Task*) { ++produced; });
+  show(kRunningTotal);
+  produced = 0;
+  command("page 9", {Key::closed});
+  EXPECT_FALSE(is_running());
+  EXPECT_EQ(produced, 1);
+}
+
 TEST_F(DisplayTest, JumpsCountEveryPanelAsAPage) {
   const std::vector<std::string> pages = printed(kTwoPanels);
   show(kTwoPanels);
