@@ -100,17 +100,8 @@ struct PageState {
   ColumnBlock* first_block = nullptr;
   ColumnBlock* end_block = nullptr;
   std::int32_t page_number = 1;
-  std::int32_t page_size = 0;
-  std::int32_t line_size = 0;
-  Flag16 center;
-  std::int16_t column_width = 0;
-  std::int16_t spacing = 0;
-  char split = '/';
-  Flag16 headline;
-  Flag16 headskip;
-  Flag16 top_rule;
-  Flag16 cursor_off;   // there are no header lines to put the cursor on
-  Flag16 offset_only;  // only header pieces with a text offset are read back
+  ReportSettings options;  // under which the pages are produced, the sizes of the page among them
+  Flag16 offset_only;      // only header pieces with a text offset are read back
   Colour colour = Colour::none;
   std::int64_t mark_mask = 0;
   Flag16 passing;  // `reppage` produces pages that a jump passes without drawing their lines

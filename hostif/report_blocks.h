@@ -355,6 +355,9 @@ struct ReportSettings {
 #undef VYX_SHARE_both
   }
 
+  /// Whether the pages have header lines, on which the cursor can stand.
+  bool headed() const { return !no_header && !named; }
+
   bool operator==(const ReportSettings&) const = default;
 };
 

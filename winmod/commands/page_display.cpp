@@ -32,7 +32,7 @@ Window* repos(ReportWindowData& data, bool keep) {
   Window& window = report_window();
   Pane& header = header_pane(window);
   Pane& body = body_pane(window);
-  if (data.page_state->cursor_off) {
+  if (!data.page_state->options.headed()) {
     window.host->focus(body);
     body.cursor.row = 1;
     return &window;

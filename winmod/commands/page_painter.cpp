@@ -43,18 +43,21 @@ bool is_set(PrintOption option) { return xpopget(option).ignore_failure() != 0; 
 
 /// The titles and footnotes that leave the body its least number of lines.
 Furniture furniture_of(const PageState& state) {
+  const ReportSettings& options = state.options;
   Furniture page;
   if (!is_set(PrintOption::no_titles)) {
-    page.titles = xptitfm(state.line_size, state.center, state.page_number);
+    page.titles = xptitfm(options.line_size, options.center, state.page_number);
   }
-  if (!is_set(PrintOption::no_footnotes)) page.footnotes = xtitfgt(state.line_size, state.center);
+  if (!is_set(PrintOption::no_footnotes)) {
+    page.footnotes = xtitfgt(options.line_size, options.center);
+  }
 
   const bool separated = !is_set(PrintOption::no_separators);
   const auto height = [&](const Texts& lines) {
     return lines.empty() ? 0 : count_of(lines) + separated;
   };
   const Result<int> least = xpopget(PrintOption::least_body);
-  const int body = state.page_size - height(page.titles) - height(page.footnotes);
+  const int body = options.page_size - height(page.titles) - height(page.footnotes);
   int deficit = (failed(least) ? kUsualLeastBody : *least) - body;
   deficit = give_way(page.footnotes, deficit, separated, Msg::footnotes_left_out);
   give_way(page.titles, deficit, separated, Msg::titles_left_out);
@@ -130,10 +133,10 @@ class Painter {
   }
 
  private:
-  bool shows_headers() const { return !state_.cursor_off && state_.header_lines > 0; }
+  bool shows_headers() const { return state_.options.headed() && state_.header_lines > 0; }
 
   Status add_line(Pane& pane, std::string_view text, Colour colour) {
-    Field& line = *TRY(xugtfld(&pane, {pane.last_line() + 1, 1}, state_.line_size + kMargin,
+    Field& line = *TRY(xugtfld(&pane, {pane.last_line() + 1, 1}, state_.options.line_size + kMargin,
                                FieldKind::label, colour));
     if (!text.empty()) line.set_text(text);
     return Status::ok;
@@ -180,7 +183,7 @@ class Painter {
   }
 
   Status paint_body(const Texts& footnotes) {
-    const int available = state_.page_size - header_.last_line();
+    const int available = state_.options.page_size - header_.last_line();
     if (count_of(page_.lines) > available) log_notice(Msg::page_overflows);
     TRY(add_lines(body_, page_.lines, state_.colour));
     for (const ColourRun& run : page_.colours) {
@@ -213,7 +216,7 @@ class Painter {
   }
 
   void size_panes() {
-    const int columns = std::max(visible_.columns, state_.line_size);
+    const int columns = std::max(visible_.columns, state_.options.line_size);
     const int rows = std::min(header_.last_line(), std::max(visible_.rows - kLeastBodyRows, 1));
     wuxspan(&header_, {1, 1, rows, columns});
     wuxspan(&body_, {rows + 1, 1, visible_.rows - rows, columns});

@@ -45,16 +45,16 @@ struct DisplaySetAside {
         first_page(std::exchange(report.page_state->first_page, nullptr)),
         current_page(std::exchange(report.page_state->current_page, nullptr)) {
     PageState& state = *report.page_state;
-    report.line_size = state.line_size;
-    report.page_size = state.page_size;
-    if (state.line_size < line_size && state.panel_count > 1) state.panel_count = 1;
+    report.line_size = state.options.line_size;
+    report.page_size = state.options.page_size;
+    if (state.options.line_size < line_size && state.panel_count > 1) state.panel_count = 1;
   }
 
   ~DisplaySetAside() {
     PageState& state = *data.page_state;
     state.panel_count = panel_count;
-    state.line_size = data.line_size = line_size;
-    state.page_size = data.page_size = page_size;
+    state.options.line_size = data.line_size = line_size;
+    state.options.page_size = data.page_size = page_size;
     state.first_page = first_page;
     state.current_page = current_page;
   }

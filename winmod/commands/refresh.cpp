@@ -20,8 +20,9 @@ struct PageShape {
 PageShape shape_of(const ReportWindowData& data) {
   const ColumnBlock* last = data.column_blocks;
   while (last && last->next) last = last->next;
-  return {data.page_state->line_size, data.page_state->page_size, data.lines_per_page,
-          data.row_width, last ? last->panel : 0};
+  const ReportSettings& options = data.page_state->options;
+  return {options.line_size, options.page_size, data.lines_per_page, data.row_width,
+          last ? last->panel : 0};
 }
 
 /// How many sets of the columns fit side by side.
@@ -38,20 +39,17 @@ int panels_that_fit(const ReportWindowData& data) {
   return std::clamp((data.line_size - width) / (data.panel_space + width) + 1, 1, data.panels);
 }
 
+/// The page state takes every option, with the host's sizes and CENTER as they now are.
 Status take_options(ReportWindowData& data) {
   PageState& state = *data.page_state;
   data.line_size = TRY(xoptigt("LINESIZE"));
-  if (std::exchange(state.line_size, data.line_size) != data.line_size && data.panels > 1) {
+  data.page_size = TRY(xoptigt("PAGESIZE"));
+  data.center = TRY(xoptbgt("CENTER"));
+  const int line_size_before = state.options.line_size;
+  state.options = ReportSettings::of(report_block(), data);
+  if (line_size_before != data.line_size && data.panels > 1) {
     state.panel_count = panels_that_fit(data);
   }
-  state.page_size = data.page_size = TRY(xoptigt("PAGESIZE"));
-  state.center = data.center = TRY(xoptbgt("CENTER"));
-  state.spacing = static_cast<std::int16_t>(data.spacing);
-  state.column_width = static_cast<std::int16_t>(data.column_width);
-  state.headline = data.headline;
-  state.headskip = data.headskip;
-  state.cursor_off = data.no_header || data.named;
-  state.split = data.split;
   return Status::ok;
 }
 

@@ -49,7 +49,7 @@ ReportBox* box_to_resize(Window& window) {
 
 /// Keeps a width within its bounds, and answers whether it had to.
 Result<bool> bound_width(Window& window, Definition column, int width, std::string_view header) {
-  const int line_size = data_of<ReportWindowData>(window).page_state->line_size;
+  const int line_size = data_of<ReportWindowData>(window).page_state->options.line_size;
   const int narrowest = has_wide_character(header) ? 2 : 1;
   if (width < narrowest) {
     TRY(column.set_width(narrowest));

@@ -70,7 +70,9 @@ Status read_header(const ReportBox& first, Pane& lines, const ReportWindowData& 
 
 Status repwtxt(ReportWindowData& data) {
   Window* window = repwpk(WindowId::report);
-  if (!window || !data.columns || data.page_state->cursor_off || data.named) return Status::ok;
+  if (!window || !data.columns || !data.page_state->options.headed() || data.named) {
+    return Status::ok;
+  }
   Pane& lines = header_pane(*window);
   if (std::ranges::none_of(lines.fields, &Field::modified) || has_stack_in_error()) {
     return Status::ok;

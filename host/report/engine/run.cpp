@@ -101,7 +101,7 @@ Status Run::lay_out(const ReportWindowData& report) {
     TRY(find_zero_columns(*this, report.line_size));
   }
   by_lines = TRY(describe_by_group(*this, report.line_size));
-  layout = TRY(Layout::make(table, report));
+  layout = TRY(Layout::make(table, ReportSettings::of(report_block(), report)));
   return Status::ok;
 }
 

@@ -27,14 +27,14 @@ std::array<std::string, kFormChars> strokes_of(const FormChars& given) {
   return strokes;
 }
 
-std::vector<Place> printed_columns(const Table& table, const ReportWindowData& report) {
+std::vector<Place> printed_columns(const Table& table, const ReportSettings& options) {
   std::vector<Place> places;
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Column& column = table.columns[i];
     const Look& look = column.series->look;
-    if (!report.show_all && (look.noprint || (look.nozero && column.all_zero))) continue;
+    if (!options.show_all && (look.noprint || (look.nozero && column.all_zero))) continue;
     Place& place = places.emplace_back(Place{.column = i});
-    if (report.named) place.label = label_of(column, table, report.split) + '=';
+    if (options.named) place.label = label_of(column, table, options.split) + '=';
     place.label_width = display_width(place.label);
     place.width = place.label_width + look.width;
   }
@@ -102,13 +102,13 @@ class Setter {
   int margin_;  // on the right of the last column
 };
 
-Status set_columns(Layout& layout, const Table& table, const ReportWindowData& report) {
-  const std::vector<Place> places = printed_columns(table, report);
-  for (std::size_t i = 0; i < places.size() && !report.wrap && state().repeat_id_columns; ++i) {
+Status set_columns(Layout& layout, const Table& table, const ReportSettings& options) {
+  const std::vector<Place> places = printed_columns(table, options);
+  for (std::size_t i = 0; i < places.size() && !options.wrap && state().repeat_id_columns; ++i) {
     if (table.columns[places[i].column].series->look.id) layout.repeated_columns = i + 1;
   }
 
-  const Setter setter{table, layout, report.spacing};
+  const Setter setter{table, layout, options.spacing};
   Segment* line = nullptr;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const Column& column = table.columns[places[i].column];
@@ -116,7 +116,7 @@ Status set_columns(Layout& layout, const Table& table, const ReportWindowData& r
     const bool new_page = i > 0 && begins_page(column, table.columns[places[i - 1].column]);
     if (line && !new_page && setter.add(*line, places[i])) continue;
 
-    if (!line || !report.wrap) layout.sheets.emplace_back();
+    if (!line || !options.wrap) layout.sheets.emplace_back();
     line = &layout.sheets.back().segments.emplace_back();
     for (const Place& place : std::span{places}.first(std::min(i, layout.repeated_columns))) {
       if (!setter.add(*line, place)) return setter.refuse(*line, place);
@@ -150,19 +150,19 @@ void set_panels(Layout& layout, int wanted) {
 
 }  // namespace
 
-Result<Layout> Layout::make(const Table& table, const ReportWindowData& report) {
-  const bool headed = !report.no_header && !report.named;
-  Layout layout{.line_size = report.line_size,
-                .page_size = report.page_size,
-                .panel_space = std::max(report.panel_space, 0),
-                .center = report.center,
-                .headline = report.headline && headed,
-                .headskip = report.headskip && headed,
-                .framed = report.box || report.top_rule,
-                .ruled = report.box && !report.wrap,
+Result<Layout> Layout::make(const Table& table, const ReportSettings& options) {
+  const bool headed = options.headed();
+  Layout layout{.line_size = options.line_size,
+                .page_size = options.page_size,
+                .panel_space = std::max(options.panel_space, 0),
+                .center = options.center,
+                .headline = options.headline && headed,
+                .headskip = options.headskip && headed,
+                .framed = options.box || options.top_rule,
+                .ruled = options.box && !options.wrap,
                 .strokes = strokes_of(report_block().form_chars)};
-  TRY(set_columns(layout, table, report));
-  set_panels(layout, std::max(report.panels, 1));
+  TRY(set_columns(layout, table, options));
+  set_panels(layout, std::max(options.panels, 1));
   if (!headed) return layout;
   for (Sheet& sheet : layout.sheets) {
     for (Segment& segment : sheet.segments) {

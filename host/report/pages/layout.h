@@ -74,7 +74,7 @@ struct Sheet {
 
 struct Layout {
   /// Fails when a column does not fit the line.
-  static Result<Layout> make(const Table& table, const ReportWindowData& report);
+  static Result<Layout> make(const Table& table, const ReportSettings& options);
 
   std::string_view stroke(Stroke which) const { return strokes[static_cast<int>(which)]; }
   int segments() const { return sheets.empty() ? 1 : static_cast<int>(sheets[0].segments.size()); }

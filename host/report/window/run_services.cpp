@@ -173,10 +173,7 @@ Status lay_out(ReportWindowData& report) {
   if (!classed_run()) return Status::ok;
   TRY(take_host_options(report));
   PageState& page_state = display().page_state;
-  page_state.line_size = report.line_size;
-  page_state.page_size = report.page_size;
-  page_state.center = report.center;
-  page_state.cursor_off = report.no_header || report.named;
+  page_state.options = ReportSettings::of(report_block(), report);
   report.page_state = &page_state;
 
   TRY(place_columns(report));

@@ -99,7 +99,8 @@ void show_headers_alone(Task* log, ReportBox*& list, PageState& page_state) {
 
 int lines_before_headers(Task*, const PageState& page_state) {
   std::optional<Run>& run = state().run;
-  return lines_within_titles(page_state.line_size, page_state.page_size, page_state.center) -
+  const ReportSettings& options = page_state.options;
+  return lines_within_titles(options.line_size, options.page_size, options.center) -
          (run && run->has_classes() ? Pager{*run}.top_lines() : 0);
 }
 

@@ -101,25 +101,32 @@ TEST_F(StoringTest, GobackPutsBackTheSizesAndOptionsOfTheReport) {
   EXPECT_THAT(line(6), HasSubstr("E017"));
 }
 
-// Between them, every option away from its initial value; BOX and WRAP cannot go together. The
-// host's sizes and CENTER are set to match.
+// Between them, every option away from its initial value; BOX and WRAP cannot go together, and a
+// deferred report shows no page under new options. The host's sizes and CENTER are set to match.
 // clang-format off
 const ReportSettings kOptionSets[] = {
     {.by_page_number = 3, .quantile_markers = 7, .quantile_method = 2, .no_alias = true,
      .missing = true, .split = '*', .show_all = true, .column_width = 12, .spacing = 3,
      .panels = 2, .panel_space = 5, .wrap = true, .no_header = true, .named = true,
-     .headline = true, .headskip = true, .top_rule = true, .deferred = true, .center = true,
+     .headline = true, .headskip = true, .top_rule = true, .center = true,
      .page_size = 30, .line_size = 120},
     {.by_page_number = 1, .quantile_markers = 3, .quantile_method = 1, .split = '-',
      .column_width = 6, .spacing = 1, .panels = 3, .panel_space = 1, .headline = true,
      .box = true, .page_size = 40, .line_size = 90},
+    {.deferred = true, .page_size = 40, .line_size = 90},
 };
 // clang-format on
 
-/// Names each option in which the report differs from the settings.
+/// Names each option in which the report, or the page shown of it, differs from the settings. The
+/// page of a deferred report is produced again only when the user asks.
 void expect_options(const ReportSettings& expected) {
   const ReportSettings now = ReportSettings::of(report_block(), winmod::report_data());
-#define REPORT_OPTION(kept_in, type, name, value) EXPECT_EQ(now.name, expected.name) << #name;
+  const ReportSettings& shown = winmod::report_data().page_state->options;
+#define REPORT_OPTION(kept_in, type, name, value)                    \
+  EXPECT_EQ(now.name, expected.name) << #name;                       \
+  if (!expected.deferred) {                                          \
+    EXPECT_EQ(shown.name, expected.name) << #name << " of the page"; \
+  }
 #include "hostif/report_options.def"
 #undef REPORT_OPTION
 }
@@ -145,6 +152,8 @@ TEST_F(StoringTest, StoreAndGobackKeepEveryOption) {
     must(xoptist("PAGESIZE", set.page_size));
     must(xoptist("LINESIZE", set.line_size));
     must(xoptbst("CENTER", set.center));
+    command("refresh");
+    expect_options(set);
     command("rstore work.reports.every");
 
     command("rload work.reports.plain");
