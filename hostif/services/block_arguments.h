@@ -282,4 +282,122 @@ enum class AbortOption : std::int16_t { abend = 1, return_, cancel = 4 };
 /// transfer(Transfer::abort, AbortPart::option, AbortOption::cancel, part)
 enum class CancelPart : std::int16_t { cancel = 1, file };
 
+// PUT, INPUT, FILE and INFILE.
+
+/// file_statement(part)
+enum class FilePart : std::int16_t { file = 1, infile, end };
+
+/// put_or_input(statement, channel)
+enum class PutOrInput : std::int16_t { put = 1, input };
+enum class IoChannel : std::int16_t { file, error, log };  // ERROR and PUTLOG write as PUT does
+
+/// line_control(control)
+enum class LineControl : std::int16_t {
+  format_name,
+  overprint,
+  page = 3,
+  all,
+  blank_page = 17,
+  yem = 20,
+};
+
+/// pointer_control(pointer, ...)
+enum class PointerControl : std::int16_t {
+  line = 1,      // #
+  column,        // @
+  forward,       // +
+  next_line,     // / and //
+  column_alone,  // @ and @@ without a value
+  equals,        // =
+  dollar,        // $
+  group_comma,
+  group_text,
+};
+/// pointer_control(PointerControl::next_line or PointerControl::column_alone, count)
+enum class PointerCount : std::int16_t { once = 1, twice };
+
+/// pointer_value(part)
+enum class PointerValuePart : std::int16_t { begin };
+
+/// input_control(statement)
+enum class InputControl : std::int16_t { list = 1, lostcard };
+
+/// column_range(part, ...)
+enum class ColumnRangePart : std::int16_t { end = 1, decimals };
+/// column_range(ColumnRangePart::end, given)
+enum class RangeEnd : std::int16_t { none, given };
+/// column_range(ColumnRangePart::decimals, written)
+enum class DecimalsAs : std::int16_t { real = 1, integer };
+
+/// put_format(given)
+enum class PutFormat : std::int16_t { none, given };
+
+/// put_modifier(modifier): the marks after a variable, as bits.
+enum class PutModifier : std::int16_t {
+  colon = 4,
+  ampersand = 8,
+  no_message = 16,  // ?
+  no_error = 32,    // ??
+  tilde = 64,
+};
+
+/// io_element(part, ...)
+enum class IoElementPart : std::int16_t { begin, end, element_end };
+/// io_element(IoElementPart::begin, of) and io_element(IoElementPart::end, of): the two number
+/// the tail after a variable differently.
+enum class IoElementBegin : std::int16_t { element, group_formats, variable_tail };
+enum class IoElementEnd : std::int16_t { variable_tail, group_formats };
+
+// WINDOW and DISPLAY.
+
+/// field_subscript(edge)
+enum class FieldSubscript : std::int16_t { begin = 1, end };
+
+/// window_statement(part, ...)
+enum class WindowPart : std::int16_t { begin = 1, option, end };
+/// window_statement(WindowPart::option, option)
+enum class WindowOption : std::int16_t {
+  colour = 1,
+  rows,
+  columns,
+  initial_row,
+  initial_column,
+  help,
+  keys,
+  menu,
+};
+
+/// window_group(part, ...)
+enum class WindowGroupPart : std::int16_t { begin = 1, end, help };
+/// window_group(WindowGroupPart::begin, named), window_group(WindowGroupPart::help, help)
+enum class GroupNamed : std::int16_t { none, named };
+enum class GroupHelp : std::int16_t { name = 1 };
+
+/// window_field(part, ...)
+enum class WindowFieldPart : std::int16_t { begin = 1, option, format };
+/// window_field(WindowFieldPart::option, option, ...)
+enum class FieldOption : std::int16_t {
+  line = 1,  // #
+  column,    // @
+  forward,   // +
+  item,      // the variable or text that the field shows
+  next_line,
+  protect,
+  colour,
+  attribute,
+  pad,
+  autoskip,
+  required,
+  display,
+  persist,
+};
+/// window_field(WindowFieldPart::format, given)
+enum class FieldFormat : std::int16_t { none, given };
+
+/// display_statement(part, ...)
+enum class DisplayPart : std::int16_t { end, window, option };
+/// display_statement(DisplayPart::window, form) takes the forms of ClassNameForm.
+/// display_statement(DisplayPart::option, option)
+enum class DisplayOption : std::int16_t { noinput = 1, blank, bell, delete_ };
+
 }  // namespace vyx

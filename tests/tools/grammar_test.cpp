@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "hostif/parse_tables.h"
+#include "tests/support/host_fixture.h"
 #include "tools/grammar.h"
 
 namespace vyx::test {
@@ -43,6 +45,16 @@ TEST(Grammar, RefusesActionsThatAreNotNamed) {
       ADD_FAILURE() << text << " was read";
     } catch (const std::runtime_error& error) {
       EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
+    }
+  }
+}
+
+// A number in place of an enumerator would compile whatever it stood for.
+TEST(Grammar, ComputeBlocksNameEveryArgument) {
+  std::ifstream text{source_directory() / "classlib" / "lang" / "compute.grammar"};
+  for (const tools::RoutineCall& call : tools::read_grammar(text).actions) {
+    for (const std::string& argument : call.arguments) {
+      EXPECT_THAT(argument, HasSubstr("::")) << "an argument of @" << call.routine;
     }
   }
 }
