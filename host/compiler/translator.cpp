@@ -42,6 +42,24 @@ Op unary_operator(UnaryOperator op) {
   return Op::maximum;
 }
 
+/// The orders that a relation of the grammar is true for; IN, NOTIN and `complete` are none.
+std::uint16_t orders_of(RelationArgument relation) {
+  using enum RelationArgument;
+  switch (relation) {
+    case less: return kLess;
+    case less_or_equal: return kLess | kEqual;
+    case equal: return kEqual;
+    case not_equal: return kLess | kGreater;
+    case greater_or_equal: return kGreater | kEqual;
+    case greater: return kGreater;
+    case colon: return kByPrefix;
+    case in:
+    case not_in:
+    case complete: break;
+  }
+  return 0;
+}
+
 Translator& translator_of(ParseTableBlock& block) {
   return *static_cast<Translator*>(block.context);
 }
@@ -260,8 +278,6 @@ void Translator::unary(Action action) {
 void Translator::comparison(Action action) {
   using enum ComparisonPart;
   using enum RelationArgument;
-  constexpr std::uint16_t kRelations[] = {
-      kLess, kLess | kEqual, kEqual, kLess | kGreater, kGreater | kEqual, kGreater};
   const auto which = action.argument<RelationArgument>(1);
   switch (action.argument<ComparisonPart>()) {
     case negation:
@@ -269,8 +285,7 @@ void Translator::comparison(Action action) {
     case relation:
       if (which == complete) return expressions_.compare();
       if (which == in || which == not_in) return expressions_.set_membership(which == not_in);
-      return expressions_.add_to_relation(which == colon ? std::uint16_t{kByPrefix}
-                                                         : kRelations[int(which) - int(less)]);
+      return expressions_.add_to_relation(orders_of(which));
     case begin: return expressions_.begin_chain();
     case end: return expressions_.end_chain();
     case operand_end: return;

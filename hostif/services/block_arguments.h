@@ -56,12 +56,12 @@ enum class ConstantListPart : std::int16_t {
 enum class EndAfter : std::int16_t { label = 1, clause = 4 };
 
 /// expectation(table, message): the message of a table that says what was expected, should the
-/// next token be wrong.
+/// next token be wrong. The first two are syntax messages, the others the compiler's.
 enum class MessageTable : std::int16_t { syntax = 322, compiler = 185 };
 enum class Expected : std::int16_t {
-  do_control = 80,       // of the syntax messages
-  format = 85,           // of the syntax messages
-  transcode_name = 220,  // the others are of the compiler's messages
+  do_control = 80,
+  format = 85,
+  transcode_name = 220,
   operator_or_delimiter = 386,
   name = 387,
   operand = 388,
