@@ -10,8 +10,18 @@
 
 namespace vyx {
 
-/// The first three are those of ValueType. A variable is `unknown` until its use tells.
+/// A variable is `unknown` until its use tells.
 enum class SymbolType : std::int32_t { unknown, numeric, character, label };
+
+/// The type of a symbol that holds a value of that type.
+constexpr SymbolType symbol_type_of(ValueType type) {
+  switch (type) {
+    case ValueType::numeric: return SymbolType::numeric;
+    case ValueType::character: return SymbolType::character;
+    case ValueType::unknown: break;
+  }
+  return SymbolType::unknown;
+}
 
 /// The sets of names in which a symbol is entered and looked up. One name may be in each.
 enum class SymbolMask : std::uint32_t { variables = 0x3C7E1, others = 0x80E, labels = 0x1000 };

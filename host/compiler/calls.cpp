@@ -111,7 +111,7 @@ void Expressions::set_format(const Token& token) {
   const bool has_width = parts.width != FormatParts::kNotGiven;
   const int decimals = has_width ? 0 : format.default_decimals;
   const int width = has_width ? parts.width : format.default_width;
-  conversion_->type = static_cast<SymbolType>(format.type);
+  conversion_->type = symbol_type_of(format.type);
   conversion_->code = format.reference + std::max(parts.decimals, decimals);
   conversion_->width = std::max(parts.width, 0);
   conversion_->length = width == 0 && conversion_->is_numeric() ? kWidestNumber : width;

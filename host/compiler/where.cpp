@@ -60,7 +60,7 @@ class Filter {
       if (!named.names(data_set->table->column(number).variable().name())) continue;
       const Variable& described = *TRY(xvname(data_set, number));
       Operand* variable = workspace_.enter(described.name());
-      variable->type = static_cast<SymbolType>(described.type());
+      variable->type = symbol_type_of(described.type());
       variable->length = described.length;
       variable->class_word = kReportClass;
       variable->flags = kDefined;

@@ -95,7 +95,7 @@ Status new_symbol(CompilerCall call) {
   const bool is_variable = class_word & static_cast<std::uint32_t>(SymbolMask::variables);
   Symbol& symbol = *dssent(workspace, name,
                            is_variable ? SymbolMask::variables : SymbolMask::others, Lookup::enter);
-  symbol.type = call.named(Attr::type, SymbolType::numeric);
+  symbol.type = symbol_type_of(call.named(Attr::type, ValueType::numeric));
   symbol.class_word = class_word;
   symbol.length =
       symbol.is_numeric() ? sizeof(double) : std::max(call.named<int>(Attr::value_length), 0);

@@ -9,6 +9,15 @@ namespace {
 
 constexpr int kNumberLength = sizeof(double);
 
+ValueType value_type_of(SymbolKind kind) {
+  switch (kind) {
+    case SymbolKind::numeric: return ValueType::numeric;
+    case SymbolKind::character: return ValueType::character;
+    case SymbolKind::none: break;
+  }
+  return ValueType::unknown;
+}
+
 void set_type(Data& stack, bool character, int text_length = 0) {
   stack.symbol_type = character ? SymbolKind::character : SymbolKind::numeric;
   stack.symbol_length = character ? text_length : kNumberLength;
@@ -118,7 +127,7 @@ Status define_symbol(Call<Data> call) {
   if (stack.symbol_length < 1) return Status::ok;
   stack.symbol = TRY(call.at<Compiler>(0).new_symbol(
       {.name = stack.symbol_name.view(),
-       .type = static_cast<ValueType>(stack.symbol_type),
+       .type = value_type_of(stack.symbol_type),
        .length = stack.symbol_length,
        .label = stack.label.view(),
        .format = {stack.format_name.view(), stack.format.width, stack.format.decimals},
