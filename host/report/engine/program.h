@@ -25,6 +25,11 @@ class Program {
   Status bind(const Table& table, const Plan& plan);
 
   bool has_blocks() const { return has_blocks_; }
+
+  /// Whether a statement of the blocks mentions the variable of a series, by its number.
+  bool mentions(std::size_t series) const {
+    return series < symbols_.size() && symbols_[series] && (symbols_[series]->flags & kSeen);
+  }
   bool has_block(int slot) const { return blocks_[slot].number > 0; }
   int line_count(int slot) const { return static_cast<int>(blocks_[slot].lines.size()); }
 

@@ -87,6 +87,42 @@ void Rows::fill(const Cursor& cursor, Row& row) const {
   }
 }
 
+void Rows::fill(const Cursor& cursor, Row& row, std::span<const std::size_t> columns) const {
+  const int break_slot = slot(cursor);
+  row.at = break_slot == kNone ? nullptr : &*plan_.breaks[break_slot];
+  row.cells.resize(table_.columns.size());
+  row.lines.clear();
+  if (columns.empty()) return;
+
+  const auto key = index_.key(cursor.group).first(row.at ? row.at->level : plan_.levels());
+  std::optional<Observation> detail;
+  if (!row.at && plan_.has_detail_rows) {
+    detail = index_.observations(cursor.group)[cursor.observation];
+  }
+  for (const std::size_t number : columns) {
+    const Column& column = table_.columns[number];
+    const Reading reading = read(column, key, detail);
+    row.cells[number].number = reading.number;
+    if (column.series->is_text()) row.cells[number].text = reading.text;
+  }
+}
+
+void Rows::prefetch(const Cursor& cursor, std::span<const std::size_t> columns) const {
+  if (at_end(cursor) || slot(cursor) != kNone || !plan_.has_detail_rows) return;
+  const Observation detail = index_.observations(cursor.group)[cursor.observation];
+  for (const std::size_t number : columns) {
+    const Series& series = *table_.columns[number].series;
+    const bool own = series.source == Source::observation ||
+                     (series.source == Source::class_value && series.own_values);
+    if (!own) continue;
+    if (series.is_text()) {
+      __builtin_prefetch(series.values.codes.data() + detail);
+    } else {
+      __builtin_prefetch(series.values.numbers.data() + detail);
+    }
+  }
+}
+
 Rows::Reading Rows::read(const Column& column, std::span<const ValueNumber> key,
                          std::optional<Observation> detail) const {
   const Series& series = *column.series;

@@ -34,6 +34,12 @@ class Rows {
   /// Gives the row its cells as they are before any compute block has run.
   void fill(const Cursor& cursor, Row& row) const;
 
+  /// The same for only some of the columns, by number. The other cells keep what they held.
+  void fill(const Cursor& cursor, Row& row, std::span<const std::size_t> columns) const;
+
+  /// Has what filling those columns of the row reads brought into the cache, without waiting.
+  void prefetch(const Cursor& cursor, std::span<const std::size_t> columns) const;
+
  private:
   int row_step() const { return plan_.levels() + 1; }
   int common_levels(std::size_t group, std::size_t other) const;

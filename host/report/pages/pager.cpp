@@ -26,6 +26,10 @@ Pager::Pager(Run& run, RowSink sink)
       sink_(std::move(sink)),
       drawn_(layout_.sheets.size()),
       bodies_(layout_.sheets.size()) {
+  for (std::size_t column = 0; column < run_.table.columns.size(); ++column) {
+    const Series* series = run_.table.columns[column].series;
+    if (run_.program.mentions(series - run_.plan.series.data())) read_columns_.push_back(column);
+  }
   Lines header;
   if (!layout_.sheets.empty()) drawing(0, header).header();
   VYX_INVARIANT(layout_.sheets.empty() || header.size() == layout_.header_height(),
@@ -110,6 +114,7 @@ void Pager::check_page(const Page& page) const {
 
 Status Pager::pass(PageStart& start, Page& page) {
   lines_wanted_ = false;
+  ahead_.reset();
   const Status status = produce(start, page);
   lines_wanted_ = true;
   return status;
@@ -133,11 +138,17 @@ Result<Pager::Outcome> Pager::place_row(PageStart& start, Page& page) {
   const int room = closed_ ? 0 : std::max(capacity_ - used_ - rule, 0);
   if (used_ > 0 && least_height(slot) + kept_free > room) return Outcome::panel_full;
 
-  rows_.fill(start.cursor, row_);
-  if (!top_done_ && !heads_group) TRY(run_page_block(kPageTop, row_, page));
-
+  // A row that is passed, and that can neither grow nor split, needs only the cells that the blocks
+  // read.
   const bool may_grow = layout_.flows || (at && run_.program.line_count(slot) > 0);
   const bool fits = !may_grow && least_height(slot) <= room;
+  if (fits && !lines_wanted_ && !sink_) {
+    rows_.fill(start.cursor, row_, read_columns_);
+  } else {
+    rows_.fill(start.cursor, row_);
+  }
+  if (!top_done_ && !heads_group) TRY(run_page_block(kPageTop, row_, page));
+
   if (!fits) TRY(run_.program.mark());
   TRY(run_.program.run_row(row_, slot, start.rows_done + 1, layout_.line_size));
 
@@ -215,6 +226,19 @@ void Pager::finish_row(PageStart& start, Page& page) {
   rows_.advance(start.cursor);
   if (start.cursor.group != group)
     levels_shown_ = std::min(levels_shown_, start.cursor.levels_kept);
+  if (!lines_wanted_) look_ahead(start.cursor);
+}
+
+/// Passing is bound by waiting for the cells of rows that lie far apart in memory. So the cells of
+/// the row some way ahead are asked for early, and are at hand by the time that row is filled.
+void Pager::look_ahead(const Cursor& cursor) {
+  constexpr int kRowsAhead = 12;
+  const bool starts = !ahead_;
+  if (starts) ahead_ = cursor;
+  for (int row = 0; row < (starts ? kRowsAhead : 1) && !rows_.at_end(*ahead_); ++row) {
+    rows_.advance(*ahead_);
+    rows_.prefetch(*ahead_, read_columns_);
+  }
 }
 
 void Pager::close_panel(Page& page) {

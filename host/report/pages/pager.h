@@ -67,6 +67,7 @@ class Pager {
   int draw_row();
   void take_lines(Page& page, int first, int count);
   void finish_row(PageStart& start, Page& page);
+  void look_ahead(const Cursor& cursor);
   void close_panel(Page& page);
   Status run_page_block(int slot, const Row& row, Page& page);
   void check_page(const Page& page) const;
@@ -75,7 +76,9 @@ class Pager {
   const Layout& layout_;
   Rows rows_;
   RowSink sink_;
-  int capacity_ = 0;  // the lines that a panel has for rows
+  int capacity_ = 0;                       // the lines that a panel has for rows
+  std::vector<std::size_t> read_columns_;  // whose variables the blocks mention
+  std::optional<Cursor> ahead_;            // of a pass, some rows on
 
   Row row_, last_row_;
   std::vector<Lines> drawn_;   // of `row_`, by sheet
