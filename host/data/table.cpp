@@ -92,7 +92,12 @@ Result<std::size_t> Table::read_observations(std::span<Column* const> columns) {
     std::size_t field;
   };
   std::vector<Kept> kept;
-  for (Column* column : columns) kept.push_back({column, column->variable().number - 1u});
+  std::vector<std::size_t> kept_fields;
+  for (Column* column : columns) {
+    kept.push_back({column, column->variable().number - 1u});
+    kept_fields.push_back(kept.back().field);
+  }
+  reader.keep_only(kept_fields);
 
   std::size_t observations = 0;
   while (TRY(reader.next())) {

@@ -38,6 +38,49 @@ const char* find_separator(const char* text) {
   }
 }
 
+/// The bytes of a word that are `c`, each marked by its top bit.
+std::uint64_t bytes_equal(std::uint64_t word, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kLow = kOnes * 0x7F;
+  const std::uint64_t x = word ^ kOnes * static_cast<unsigned char>(c);
+  return ~(((x & kLow) + kLow) | x | kLow);
+}
+
+/// How many bytes `bytes_equal` marked.
+std::uint64_t marks_in(std::uint64_t marks) { return ((marks >> 7) * 0x0101010101010101) >> 56; }
+
+/// The line end after `text`, sought eight bytes at a time without stopping at each field; null
+/// when there is a quote on the way, or not so many commas.
+const char* line_end_after(const char* text, std::size_t commas) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  std::uint64_t counted = 0, quotes = 0;
+  for (;; text += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text, 8);
+    // The first line end is marked exactly, those after it perhaps not.
+    const std::uint64_t ends =
+        ((word ^ kOnes * '\n') - kOnes) & ~(word ^ kOnes * '\n') & kOnes * 0x80;
+    if (ends) {
+      const std::uint64_t before = (ends & -ends) - 1;
+      counted += marks_in(bytes_equal(word, ',') & before);
+      quotes |= bytes_equal(word, '"') & before;
+      return quotes || counted != commas ? nullptr : text + std::countr_zero(ends) / 8;
+    }
+    counted += marks_in(bytes_equal(word, ','));
+    quotes |= bytes_equal(word, '"');
+  }
+}
+
+/// Passes over as many as `count` unquoted fields from `field` on, and answers the separator after
+/// the last one passed. It stops after a field that ends the line and before one that begins with
+/// a quote.
+const char* pass_over(const char* field, std::size_t count, std::size_t& passed) {
+  for (passed = 1;; ++passed) {
+    const char* separator = find_separator(field);
+    if (passed == count || *separator == '\n' || separator[1] == '"') return separator;
+    field = separator + 1;
+  }
+}
+
 }  // namespace
 
 Status CsvReader::open(const std::filesystem::path& path, std::string_view name) {
@@ -80,6 +123,20 @@ Status CsvReader::read_header() {
   return Status::ok;
 }
 
+void CsvReader::keep_only(std::span<const std::size_t> kept) {
+  std::vector<bool> is_kept(header_fields_);
+  for (const std::size_t field : kept) is_kept[field] = true;
+  // The two entries past the last field have none to pass over.
+  passing_.assign(header_fields_ + 2, {SIZE_MAX, 0});
+  for (std::size_t field = header_fields_; field-- > 0;) {
+    if (is_kept[field]) {
+      passing_[field].next = passing_[field + 1].next;
+    } else {
+      passing_[field] = {field, passing_[field + 1].count + 1};
+    }
+  }
+}
+
 Result<bool> CsvReader::next() {
   while (TRY(read_record())) {
     if (fields_.size() == header_fields_) return true;
@@ -116,11 +173,33 @@ CsvReader::Scan CsvReader::scan_record() {
   fields_.clear();
   with_quotes_.clear();
   record_lines_ = 1;
+  // How many fields come before the next that is not kept. The header, on line 1, is read whole.
+  std::size_t kept_ahead = line_ > 1 && !passing_.empty() ? passing_[0].next : SIZE_MAX;
 
   // A field or row that the reader could not use is refused as soon as it is seen, even before
   // its end has been read, so that a line that never ends is not read for ever.
   const char* separator;
   for (const char* field = start;; field = separator + 1) {
+    if (kept_ahead == 0) [[unlikely]] {
+      // Fields that are not kept are passed over together, unless one of them could be too long.
+      const std::size_t index = fields_.size();
+      if (*field != '"') {
+        // Those that end the row need only the line end, when they are as many as they should be.
+        std::size_t passed = passing_[index].count;
+        const char* last =
+            index + passed == header_fields_ ? line_end_after(field, passed - 1) : nullptr;
+        if (!last) last = pass_over(field, passed, passed);
+        if (static_cast<std::size_t>(last - field) <= kLongestField) [[likely]] {
+          separator = last;
+          for (std::size_t left = passed; left > 0; --left) fields_.emplace_back();
+          kept_ahead = passing_[index + passed].next - (index + passed);
+          if (*separator == '\n') break;
+          continue;
+        }
+      }
+      kept_ahead = passing_[index + 1].next - index;  // this one is read as if it were kept
+    }
+    --kept_ahead;
     if (*field == '"') [[unlikely]] {
       std::size_t doubled = 0;
       separator = scan_quoted(field, doubled);
@@ -139,8 +218,10 @@ CsvReader::Scan CsvReader::scan_record() {
   }
   if (separator == end) return needs_more();
 
-  blank_line_ = fields_.size() == 1 && fields_[0].empty() && *start != '"';
-  if (!with_quotes_.empty()) undouble_quotes();
+  // A blank line has one field, unquoted, that is empty once a carriage return is taken off.
+  blank_line_ =
+      fields_.size() == 1 && (separator == start || (separator == start + 1 && *start == '\r'));
+  if (!with_quotes_.empty()) undouble_quotes(separator - start);
   position_ += separator + 1 - start;
   return Scan::complete;
 }
@@ -177,10 +258,10 @@ const char* CsvReader::scan_quoted(const char* quote, std::size_t& doubled) {
   return rest.data() + closing + 1;
 }
 
-void CsvReader::undouble_quotes() {
+void CsvReader::undouble_quotes(std::size_t record_size) {
   // With room for the whole record the text never moves, so the fields can point into it.
   undoubled_.clear();
-  undoubled_.reserve(fields_.back().end() - fields_.front().begin());
+  undoubled_.reserve(record_size);
   for (const std::size_t index : with_quotes_) {
     const std::string_view field = fields_[index];
     const std::size_t start = undoubled_.size();

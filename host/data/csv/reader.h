@@ -32,6 +32,10 @@ class CsvReader {
   /// The fields of the current record. They last until the next is read.
   std::span<const std::string_view> fields() const { return fields_; }
 
+  /// Keeps only these fields, by their index from 0, of the records after the header. The others
+  /// are passed over quickly, but checked all the same, and may be left empty in `fields()`.
+  void keep_only(std::span<const std::size_t> kept);
+
   /// How far into the file the current record ends, from 0 to 1; 1 when its size is not known.
   double progress() const;
 
@@ -57,7 +61,7 @@ class CsvReader {
   Scan needs_more() const;
   bool is_too_long(std::string_view field, std::size_t doubled_quotes) const;
   const char* scan_quoted(const char* quote, std::size_t& doubled);
-  void undouble_quotes();
+  void undouble_quotes(std::size_t record_size);
   Status fill();
   Status unreadable() const;
 
@@ -73,6 +77,12 @@ class CsvReader {
   std::size_t filled_ = 0;
 
   std::vector<std::string_view> fields_;
+  // By field: the first from it on that is not kept, and how many in a row from it on are not.
+  struct Passing {
+    std::size_t next;
+    std::size_t count;
+  };
+  std::vector<Passing> passing_;
   std::vector<std::size_t> with_quotes_;  // the fields in which a quote is doubled
   std::string undoubled_;
   std::size_t header_fields_ = 0;

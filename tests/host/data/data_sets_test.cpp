@@ -189,11 +189,38 @@ TEST(NamedInTextTest, StatementsThatCouldTakeEveryVariableHaveAllRead) {
     EXPECT_EQ(host::statements_naming_variables(statements).empty(), all) << statements;
 }
 
+TEST_F(DataSetTest, FieldsThatNoStatementNamesArePassedOverButRowsStayWhole) {
+  // Quoted fields with commas, quotes and line ends, CRLF and a blank line, between and after the
+  // fields that are kept.
+  const std::string csv =
+      "a,b,c,d,e\r\n"
+      "1,\"x,\"\"y\"\"\",p,\"two\r\nlines\",q\r\n"
+      "\r\n"
+      "2,,\"\",3,\"\"\n"
+      "\"4\",\"z\",r,5,\"s\nt\"\n";
+  directory.write("in.csv", csv);
+  for (const std::string_view used : {"a c", "a", "b d", "c e", "e"}) {
+    DataSet* data = must(xoopen({.member = "in", .used_by = used}));
+    EXPECT_EQ(xoinfo(data).observations, 3) << used;
+    EXPECT_THAT(xvvalue(data, 1).numbers, ElementsAre(1, 2, 4)) << used;
+    EXPECT_THAT(texts(data, 2), ElementsAre("x,\"y\"", "", "z")) << used;
+    EXPECT_THAT(texts(data, 3), ElementsAre("p", "", "r")) << used;
+    EXPECT_THAT(texts(data, 4), ElementsAre("two\r\nlines", "3", "5")) << used;
+    EXPECT_THAT(texts(data, 5), ElementsAre("q", "", "s\nt")) << used;
+  }
+}
+
 TEST_F(DataSetTest, AFaultNamesFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "in.csv:1: The file must begin with a header"},
       {"a,b\n\"1\n\",2\n3\n", "in.csv:4: The row has 1 fields, but the header has 2."},
       {"a,b\n1,2,3\n", "in.csv:2: The row has 3 fields"},
+      {"a,b,c\n1,2,3\n4,5\n", "in.csv:3: The row has 2 fields, but the header has 3."},
+      {"a,b,c\n1,2,3\n4\r\n", "in.csv:3: The row has 1 fields, but the header has 3."},
+      {"a,b,c\n1,2,3,\n", "in.csv:2: The row has 4 fields"},
+      {"a,b,c,d\n1,2,\"x\ny\",4\n5\n", "in.csv:4: The row has 1 fields, but the header has 4."},
+      {"a,b,c,d\n1,2,\"x\"y,4\n", "in.csv:2: Field 3 goes on after its closing quote."},
+      {"a,b,c\n1,2,\"3\n", "in.csv:2: The quote that opens field 3 is never closed."},
       {"a,b\n1,2\n3,\"4\n5,6\n", "in.csv:3: The quote that opens field 2 is never closed."},
       {"a,b\n\"1\"x,2\n", "in.csv:2: Field 1 goes on after its closing quote."},
       {"a,b,A\n", "in.csv:1: The header A is there twice"},
@@ -207,8 +234,13 @@ TEST_F(DataSetTest, AFaultNamesFileAndLine) {
       // A row that is longer than a piece of the file is refused before it is all read.
       {"a,b\n" + std::string(300'000, ','), "in.csv:2: The row has more fields than the 2 of"},
   };
-  for (const auto& [csv, message] : cases)
-    EXPECT_THAT(explain(open(csv).status), HasSubstr(message));
+  // The same whichever fields are kept: the others are passed over, but checked all the same.
+  for (const auto& [csv, message] : cases) {
+    directory.write("in.csv", csv);
+    for (const std::string_view used : {"", "a", "b", "c d"})
+      EXPECT_THAT(explain(xoopen({.member = "in", .used_by = used}).status), HasSubstr(message))
+          << used;
+  }
   EXPECT_THAT(explain(xoopen({.member = "absent"}).status),
               HasSubstr("WORK.ABSENT cannot be read"));
   EXPECT_TRUE(failed(xoopen({.member = "../in"})));
