@@ -1,8 +1,11 @@
 // How a column tells numbers, dates and texts apart, and what its descriptor says.
 #include "host/data/column.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "host/data/values.h"
@@ -67,6 +70,15 @@ void Column::reserve(std::size_t observations) {
     codes_.reserve(observations);
   else
     numbers_.reserve(observations);
+#ifdef MADV_HUGEPAGE
+  // Quantiles read a column cell by cell, far from the order of the data; in large pages those
+  // reads miss the address cache far less often.
+  constexpr std::uintptr_t kLargePage = 2 << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(numbers_.data());
+  const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t last = (start + numbers_.capacity() * sizeof(double)) & ~(kLargePage - 1);
+  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 void Column::replace(Observation observation, std::string_view field) {
