@@ -24,10 +24,18 @@ void Lines::append(const Lines& other, int first, int count) {
     run.line += size() - first;
     colours_.push_back(run);
   }
-  for (int line = first; line < first + count; ++line) {
-    text_ += other[line];
+  const int end = first + count;
+  // A line begun here takes the first one. Every line that is ended has lost its trailing blanks
+  // already, so that the others go over together.
+  if (first < end && !text_.empty() && text_.back() != '\n') {
+    text_ += other[first++];
     end_line();
   }
+  if (first >= end) return;
+  const std::size_t from = other.start(first);
+  const std::size_t shift = text_.size() - from;
+  text_.append(other.text_, from, other.ends_[end - 1] - from);
+  for (int line = first; line < end; ++line) ends_.push_back(other.ends_[line] + shift);
 }
 
 void Lines::set_beside(const Lines& right) {
