@@ -68,9 +68,20 @@ Status Spool::hold(std::string_view page) {
 Status Spool::release(PrintFile& file) {
   if (file_) {
     if (std::fseek(file_.get(), 0, SEEK_SET) != 0) return spool_failure();
-    std::string text, block(kSpoolMemory, '\0');
+    // The pages are printed from the block that they are read into, save those that it cuts off.
+    std::string block(kSpoolMemory, '\0'), cut;
     while (const std::size_t size = std::fread(block.data(), 1, block.size(), file_.get())) {
-      TRY(print_whole_pages(text.append(block, 0, size), file));
+      std::string_view rest{block.data(), size};
+      for (std::size_t end; (end = rest.find('\f')) != std::string_view::npos;
+           rest.remove_prefix(end + 1)) {
+        if (cut.empty()) {
+          TRY(file.print(&file, rest.substr(0, end)));
+        } else {
+          TRY(file.print(&file, cut.append(rest, 0, end)));
+          cut.clear();
+        }
+      }
+      cut += rest;
     }
     if (std::ferror(file_.get())) return spool_failure();
   }
