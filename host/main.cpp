@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <unistd.h>
+
 #include "host/kernel/log.h"
 #include "host/kernel/options.h"
 #include "host/kernel/partial_files.h"
@@ -32,10 +34,17 @@ struct CommandLine {
 /// Every page is written out at once, so that a failure is known before any file is replaced.
 class StandardOutput : public PrintFile {
  public:
+  static constexpr std::size_t kPageBuffer = 1 << 16;
+
   StandardOutput()
       : PrintFile{[](PrintFile* self, std::string_view page) {
           return static_cast<StandardOutput*>(self)->write(page);
-        }} {}
+        }} {
+    // So that a page and the form feed before it go in one write, unless the page is larger. A
+    // terminal keeps its own buffer, which the windows share.
+    static char buffer[kPageBuffer];
+    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  }
 
  private:
   Status write(std::string_view page) {
