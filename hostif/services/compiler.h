@@ -55,9 +55,20 @@ inline constexpr int kLastQuietRunCode = 10;
 inline constexpr int kMessageRunCodes = 20;
 inline constexpr int kCompilerMessages = 185;
 
-/// What gives a missing value and a note, and does not stop the run.
+/// What gives a missing value and a note, and does not stop the run. `overflow` stays last.
 enum class Condition { division_by_zero, invalid_argument, invalid_text, overflow };
-inline constexpr int kConditions = 4;
+inline constexpr int kConditions = static_cast<int>(Condition::overflow) + 1;
+
+/// The note that tells where a condition arose.
+constexpr Msg note_of(Condition condition) {
+  switch (condition) {
+    case Condition::division_by_zero: return Msg::division_by_zero;
+    case Condition::invalid_argument: return Msg::invalid_argument;
+    case Condition::invalid_text: return Msg::invalid_text;
+    case Condition::overflow: break;
+  }
+  return Msg::overflow;
+}
 
 /// What the executor leaves behind after a run.
 struct ExecutorState {
@@ -72,10 +83,9 @@ struct ExecutorState {
 
   /// Logs a note for each condition of the last run, and clears it.
   void report_conditions() {
-    constexpr Msg kNotes[kConditions] = {Msg::division_by_zero, Msg::invalid_argument,
-                                         Msg::invalid_text, Msg::overflow};
     for (int i = 0; i < kConditions; ++i) {
-      if (!conditions[i].empty()) log_message(kNotes[i], std::exchange(conditions[i], {}));
+      if (conditions[i].empty()) continue;
+      log_message(note_of(static_cast<Condition>(i)), std::exchange(conditions[i], {}));
     }
     has_conditions = false;
   }
