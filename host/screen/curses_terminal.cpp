@@ -197,7 +197,7 @@ class CursesTerminal final : public Terminal {
       if (keyboard_has_gone()) return Input{Key::closed};
       return std::nullopt;
     }
-    if (const auto input = translate(code, kind == KEY_CODE_YES)) return input;
+    if (auto input = translate(code, kind == KEY_CODE_YES)) return input;
     return mouse_events_.empty() ? std::nullopt : std::optional{next_mouse_input()};
   }
 

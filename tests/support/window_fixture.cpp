@@ -51,7 +51,7 @@ class ScriptedTerminal final : public host::Terminal {
   bool is_running() const { return program_.joinable(); }
 
   /// Keys that come after the next input, while the program works on that.
-  void type_ahead(std::vector<Key> keys) {
+  void type_ahead(const std::vector<Key>& keys) {
     for (const Key key : keys) after_next_.push_back({key});
   }
 
@@ -217,10 +217,10 @@ void WindowTest::type(std::string_view text) {
   }
 }
 
-void WindowTest::command(std::string_view text, std::vector<Key> typed_ahead) {
+void WindowTest::command(std::string_view text, const std::vector<Key>& typed_ahead) {
   if (!host::desktop().command_editor) press(Key::command_line);
   host::desktop().command_editor.emplace(text, display_width(text));
-  terminal_->type_ahead(std::move(typed_ahead));
+  terminal_->type_ahead(typed_ahead);
   press(Key::enter);
 }
 

@@ -48,7 +48,7 @@ class WindowTest : public HostTest {
 
   /// Types a command on the command line and runs it. Keys typed ahead come while it runs: the
   /// program finds them when it looks for keys without waiting, and reads them before it waits.
-  void command(std::string_view text, std::vector<Key> typed_ahead = {});
+  void command(std::string_view text, const std::vector<Key>& typed_ahead = {});
 
   /// Tabs to the entry that follows a caption, and types a text in place of what it holds.
   void fill(std::string_view caption, std::string_view text);
