@@ -35,26 +35,36 @@ Column::Column(std::string_view name, int number) : name_(name) {
 }
 
 void Column::add(std::string_view field) {
-  if (kind_ == Kind::texts) return codes_.push_back(code_of(field));
-  if (kind_ == Kind::numbers)
-    if (const double number = quantity_in(field); !std::isnan(number))
-      return numbers_.push_back(number);
-  add_other(field);
+  if (kind_ != Kind::texts) {
+    if (const auto number = number_in_kind(field)) return numbers_.push_back(*number);
+    turn_to_texts();
+  }
+  codes_.push_back(code_of(field));
 }
 
-void Column::add_other(std::string_view field) {
-  if (field.empty()) return numbers_.push_back(kMissing);
+double Column::take_number(std::string_view field) {
+  if (kind_ != Kind::texts)
+    if (const auto number = number_in_kind(field)) return *number;
+  kind_ = Kind::texts;
+  return kMissing;
+}
+
+std::optional<double> Column::number_in_kind(std::string_view field) {
+  if (kind_ == Kind::numbers)
+    if (const double number = quantity_in(field); !std::isnan(number)) return number;
+  if (field.empty()) return kMissing;
   if (kind_ != Kind::numbers) {
     if (const auto days = parse_date(field)) {
       kind_ = Kind::dates;
-      return numbers_.push_back(*days);
+      return days;
     }
   }
-  if (kind_ == Kind::only_missing && !std::isnan(quantity_in(field)))
-    kind_ = Kind::numbers;
-  else
-    turn_to_texts();
-  add(field);
+  if (kind_ == Kind::only_missing)
+    if (const double number = quantity_in(field); !std::isnan(number)) {
+      kind_ = Kind::numbers;
+      return number;
+    }
+  return std::nullopt;
 }
 
 void Column::turn_to_texts() {
@@ -92,8 +102,29 @@ std::uint32_t Column::code_of(std::string_view text) {
   });
 }
 
+void Column::restart(bool texts) {
+  kind_ = texts ? Kind::texts : Kind::only_missing;
+  misread_ = 0;
+  described_ = tallied_ = false;
+  numbers_ = {};
+  codes_ = {};
+  texts_ = {};
+  characters_.release();
+  const int number = variable_.number;
+  variable_ = {};
+  variable_.number = number;
+  variable_.name_text = name_.data();
+  variable_.name_length = static_cast<std::int16_t>(name_.size());
+}
+
+void Column::describe_without_values() {
+  describe();
+  tallied_ = true;
+}
+
 void Column::describe() {
   described_ = true;
+  tallied_ = false;
   const bool numeric = kind_ != Kind::texts;
   variable_.type_code = numeric ? Variable::kNumeric : Variable::kCharacter;
   variable_.justification = static_cast<std::int8_t>(numeric ? Justify::right : Justify::left);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,14 +21,31 @@ class Column {
   void add(std::string_view field);
   void reserve(std::size_t observations);
 
+  /// As `add`, for a column whose values are tallied and not kept: the number in the field, or
+  /// missing. A column that proves to hold texts answers missing from then on.
+  double take_number(std::string_view field);
+
+  /// The same for a column of texts: the number of the field's text, in the order in which the
+  /// texts are first seen.
+  std::uint32_t take_text(std::string_view field) { return code_of(field); }
+
   /// How many of the first fields were taken for numbers or dates before the column proved to hold
   /// text. They must be given once more, to `replace`.
   std::size_t misread() const { return misread_; }
   void replace(Observation observation, std::string_view field);
 
-  /// Completes the descriptor, when all values are there.
+  /// Completes the descriptor, when all values are there; or when every field has been seen but
+  /// only tallied, so that the values must be added once more before they can be had.
   void describe();
+  void describe_without_values();
   bool is_described() const { return described_; }
+  bool has_values() const { return described_ && !tallied_; }
+
+  /// Whether the column holds texts, as far as the fields seen so far tell.
+  bool holds_texts() const { return kind_ == Kind::texts; }
+
+  /// Starts again as though no field had been seen; as a column of texts, if `texts`.
+  void restart(bool texts);
 
   const Variable& variable() const { return variable_; }
   VariableValues values() const { return {numbers_, codes_, texts_.keys()}; }
@@ -35,7 +53,9 @@ class Column {
  private:
   enum class Kind { only_missing, numbers, dates, texts };
 
-  void add_other(std::string_view field);
+  /// The number in a field of a column that does not hold texts, which the field may turn into
+  /// one of numbers or dates; none when it shows the column to hold texts.
+  std::optional<double> number_in_kind(std::string_view field);
   void turn_to_texts();
   std::uint32_t code_of(std::string_view text);
 
@@ -44,6 +64,7 @@ class Column {
   Kind kind_ = Kind::only_missing;
   std::size_t misread_ = 0;
   bool described_ = false;
+  bool tallied_ = false;
 
   std::vector<double> numbers_;
   std::vector<std::uint32_t> codes_;

@@ -68,7 +68,8 @@ Result<DataSet*> open(const OpenRequest& request) {
   Finally undo{[&] { forget(&data_set); }};
   TRY(locate(data_set, request));
   if (request.mode == OpenMode::input) {
-    TRY(data_set.table.emplace().load(data_set.path, data_set.name, NamedInText{request.used_by}));
+    TRY(data_set.table.emplace().load(data_set.path, data_set.name, NamedInText{request.used_by},
+                                      GroupsInText{request.used_by}));
   } else {
     if (is_open_for_input(data_set.path)) return failure(Status::replaces_input, data_set.name);
     if (is_format_file(data_set.path)) return failure(Status::replaces_formats, data_set.name);
@@ -103,13 +104,15 @@ DataSetInfo information(const DataSet* data_set) {
   return info;
 }
 
-/// The column of a variable, with its values. Every data set is made by `open` and is never const
-/// itself; reading a column late only completes what its handle already stood for.
-Result<const Column*> column_of(const DataSet* data_set, int number) {
+enum class Need { descriptor, values };
+
+/// The column of a variable, described or with its values. Every data set is made by `open` and
+/// is never const itself; reading a column late only completes what its handle already stood for.
+Result<const Column*> column_of(const DataSet* data_set, int number, Need need) {
   if (!data_set || !data_set->table) return Status::no_such_variable;
   Table& table = const_cast<Table&>(*data_set->table);
   if (number < 1 || number > table.column_count()) return Status::no_such_variable;
-  TRY(table.read(number));
+  TRY(need == Need::values ? table.read(number) : table.describe(number));
   return &table.column(number);
 }
 
@@ -120,11 +123,11 @@ void install_variables(Session& host) {
     return number;
   });
   host.provide(xvname, [](const DataSet* data_set, int number) -> Result<const Variable*> {
-    return &TRY(column_of(data_set, number))->variable();
+    return &TRY(column_of(data_set, number, Need::descriptor))->variable();
   });
   host.provide(xvnamei, [](Variable& variable) { variable = {}; });
   host.provide(xvvalue, [](const DataSet* data_set, int number) {
-    const Result<const Column*> column = column_of(data_set, number);
+    const Result<const Column*> column = column_of(data_set, number, Need::values);
     return failed(column) ? VariableValues{} : (*column)->values();
   });
 }

@@ -30,15 +30,23 @@ std::string_view cut_to_name(std::string_view name) {
 }  // namespace
 
 Status Table::load(const std::filesystem::path& path, std::string_view name,
-                   const NamedInText& wanted) {
+                   const NamedInText& wanted, const GroupsInText& groups) {
   reader_ = std::make_unique<CsvReader>();
   TRY(reader_->open(path, name));
   TRY(make_columns(*reader_));
   std::vector<Column*> chosen;
   for (Column& column : columns_)
     if (wanted.names(column.variable().name())) chosen.push_back(&column);
-  observations_ = TRY(read_observations(chosen));
-  TRY(read_columns(chosen));
+  observations_ = TRY(read_observations(chosen, &groups));
+  if (!tallies_) return read_columns(chosen);
+
+  // A column that proved to hold texts after all is read again with those that nothing names.
+  if (!tallies_->hold()) {
+    tallies_.reset();
+    for (Column* column : chosen) column->restart(false);
+    return Status::ok;
+  }
+  for (Column* column : chosen) column->describe_without_values();
   return Status::ok;
 }
 
@@ -62,12 +70,27 @@ Status Table::make_columns(const CsvReader& reader) {
   return Status::ok;
 }
 
+Status Table::describe(int number) {
+  return column(number).is_described() ? Status::ok : read_rest(false);
+}
+
 Status Table::read(int number) {
-  if (column(number).is_described()) return Status::ok;
+  const Column& wanted = column(number);
+  return wanted.has_values() ? Status::ok : read_rest(wanted.is_described());
+}
+
+Status Table::keep_values() {
+  const bool tallied = std::ranges::any_of(
+      columns_, [](const Column& column) { return column.is_described() && !column.has_values(); });
+  return tallied ? read_rest(true) : Status::ok;
+}
+
+/// Reads the columns that were only tallied, or those that were not read at all.
+Status Table::read_rest(bool tallied) {
   TRY(late_failure_);
   std::vector<Column*> rest;
   for (Column& column : columns_)
-    if (!column.is_described()) rest.push_back(&column);
+    if (!column.has_values() && column.is_described() == tallied) rest.push_back(&column);
   // A file that has changed since it was first read could leave the columns half filled.
   late_failure_ = Status::malformed_file;
   TRY(reader_->rewind());
@@ -81,11 +104,12 @@ Status Table::read(int number) {
 Status Table::read_columns(std::span<Column* const> columns) {
   TRY(read_misread_fields(columns));
   for (Column* column : columns) column->describe();
-  if (std::ranges::all_of(columns_, &Column::is_described)) reader_.reset();
+  if (std::ranges::all_of(columns_, &Column::has_values)) reader_.reset();
   return Status::ok;
 }
 
-Result<std::size_t> Table::read_observations(std::span<Column* const> columns) {
+Result<std::size_t> Table::read_observations(std::span<Column* const> columns,
+                                             const GroupsInText* groups) {
   CsvReader& reader = *reader_;
   struct Kept {
     Column* column;
@@ -107,9 +131,39 @@ Result<std::size_t> Table::read_observations(std::span<Column* const> columns) {
     if (++observations > kMostObservations)
       return reader.fault(Msg::csv_too_many_rows, kMostObservations);
     if (observations == kSample) {
+      if (groups && start_tallies(columns, *groups)) return tally_observations();
       const auto expected = static_cast<std::size_t>(kSample * kSpareRoom / reader.progress());
       for (Column* column : columns) column->reserve(expected);
     }
+  }
+  return observations;
+}
+
+/// Guesses from the statements and the first observations whether the report is one of groups:
+/// whether every column of texts is a GROUP or ACROSS column, and none of numbers is.
+bool Table::start_tallies(std::span<Column* const> columns, const GroupsInText& groups) {
+  if (!groups.could_need_only_tallies()) return false;
+  std::vector<Column*> classed, measured;
+  for (Column* column : columns) {
+    const bool texts = column->holds_texts();
+    if (texts != groups.groups(column->variable().name())) return false;
+    (texts ? classed : measured).push_back(column);
+  }
+  for (Column* column : classed) column->restart(true);
+  for (Column* column : measured) column->restart(false);
+  tallies_.emplace(std::move(classed), std::move(measured));
+  return true;
+}
+
+/// Tallies every observation from the first.
+Result<std::size_t> Table::tally_observations() {
+  CsvReader& reader = *reader_;
+  TRY(reader.rewind());
+  std::size_t observations = 0;
+  while (TRY(reader.next())) {
+    tallies_->add(reader.fields().data());
+    if (++observations > kMostObservations)
+      return reader.fault(Msg::csv_too_many_rows, kMostObservations);
   }
   return observations;
 }

@@ -206,6 +206,18 @@ std::vector<ValueNumber> Classifier::in_report_order(const std::vector<Found>& f
   return order;
 }
 
+bool Classifier::is_one_to_one() const {
+  if (multilabel_) return false;
+  std::vector<bool> taken(values_.size());
+  for (const Code code : codes_seen_) {
+    const ValueNumber value = value_by_code_[code];
+    if (value == kNone) continue;
+    if (taken[value]) return false;
+    taken[value] = true;
+  }
+  return true;
+}
+
 void Classifier::exclude(std::span<const ValueNumber> values) {
   std::vector<ValueNumber> kept(values_.size());
   std::iota(kept.begin(), kept.end(), 0);

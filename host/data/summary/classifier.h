@@ -28,6 +28,13 @@ class Classifier {
   /// Finds and orders the classes of these observations, and forgets those of any before.
   void classify(std::span<const Observation> observations, const Weighting& weighting);
 
+  /// For a variable of texts, the codes by observation of which the classifier reads: those of the
+  /// column, or those of the combinations of tallies, whose entries then stand for observations.
+  void read_codes(std::span<const std::uint32_t> codes) { codes_ = codes; }
+
+  /// Whether no two values that the last observations had went into the same class.
+  bool is_one_to_one() const;
+
   /// Takes classes away from their observations; they keep their numbers.
   void exclude(std::span<const ValueNumber> values);
   bool is_excluded(ValueNumber value) const { return excluded_[value]; }

@@ -2,8 +2,10 @@
 #include "host/data/summary/engine.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "host/kernel/log.h"
+#include "hostif/services/kernel.h"
 
 namespace vyx::host {
 namespace {
@@ -12,16 +14,46 @@ constexpr std::size_t kMostCompleteRows = 50'000'000;
 
 }  // namespace
 
-SummaryEngine::SummaryEngine(const Table& table, SummaryRequest request, Exclusions exclusions,
-                             std::vector<std::size_t> by_starts)
+const Tallies* SummaryEngine::tallies_for(const Table& table, const SummaryRequest& request,
+                                          const Exclusions& exclusions) {
+  const Tallies* tallies = table.tallies();
+  if (!tallies || !table.shows_all() || !request.by.empty() || request.frequency != 0 ||
+      request.weight != 0 || !exclusions.empty())
+    return nullptr;
+  // Every combination must be one cell of a crossing by all the classes.
+  std::vector<bool> covered(tallies->classed().size());
+  for (const auto& [variable, options] : request.classes) {
+    const auto place = std::ranges::find(tallies->classed(), variable, [](const Column* column) {
+      return column->variable().number;
+    });
+    if (place == tallies->classed().end() || options.mlf) return nullptr;
+    covered[place - tallies->classed().begin()] = true;
+  }
+  return std::ranges::all_of(covered, std::identity{}) ? tallies : nullptr;
+}
+
+SummaryEngine::SummaryEngine(Table& table, SummaryRequest request, Exclusions exclusions,
+                             std::vector<std::size_t> by_starts, const Tallies* tallies)
     : table_(table),
+      tallied_(tallies),
       request_(std::move(request)),
       exclusions_(std::move(exclusions)),
       by_starts_(std::move(by_starts)),
       weighting_{numbers_of(request_.frequency), numbers_of(request_.weight),
                  request_.exclude_nonpositive_weights} {
-  for (const auto& [variable, options] : request_.classes)
-    classes_.emplace_back(table_.column(variable), options, request_.missing);
+  if (tallied_) weighting_.frequencies = tallied_->counts();
+  for (const auto& [variable, options] : request_.classes) {
+    Classifier& classifier =
+        classes_.emplace_back(table_.column(variable), options, request_.missing);
+    if (tallied_)
+      classifier.read_codes(tallied_->codes(place_among(tallied_->classed(), variable)));
+  }
+}
+
+std::size_t SummaryEngine::place_among(std::span<Column* const> columns, int variable) const {
+  for (std::size_t place = 0; place < columns.size(); ++place)
+    if (columns[place]->variable().number == variable) return place;
+  return kNowhere;
 }
 
 std::span<const double> SummaryEngine::numbers_of(int variable) const {
@@ -34,17 +66,71 @@ Status SummaryEngine::select_by_group(std::size_t by_group) {
   gauges_.clear();
   tallies_.clear();
   crossings_.clear();
+  crossings_of_tallies_.clear();
   gather_observations(by_group);
   for (Classifier& classifier : classes_) classifier.classify(observations_, weighting_);
+  // A class of several values would be a cell of several combinations.
+  if (tallied_ && !std::ranges::all_of(classes_, &Classifier::is_one_to_one)) {
+    TRY(leave_tallies());
+    return select_by_group(by_group);
+  }
   apply_exclusions();
   return make_groups();
 }
 
+/// Reads the values, and has the classifiers read the codes of the observations.
+Status SummaryEngine::leave_tallies() {
+  TRY(table_.keep_values());
+  tallied_ = nullptr;
+  weighting_.frequencies = {};
+  for (std::size_t i = 0; i < classes_.size(); ++i)
+    classes_[i].read_codes(table_.column(request_.classes[i].variable).values().codes);
+  return Status::ok;
+}
+
+/// Goes on with the observations, when the tallies cannot give what is asked. The classes stay as
+/// they are, and the groups come out the same; the crossings of the tallies are kept, since the
+/// keys of their cells may be in use.
+void SummaryEngine::observe() {
+  if (!tallied_ || unreadable_) return;
+  if (const Status read = leave_tallies(); failed(read)) {
+    unreadable_ = true;
+    xprrlog(nullptr, read);
+    return;
+  }
+  crossings_of_tallies_.push_back(std::move(crossings_));
+  crossings_.clear();
+  tallies_.clear();
+  gather_observations(by_group_);
+  rows_ = &crossing_of(request_.row_classes);
+  for (Gauge& gauge : gauges_) gauge = gauge_of(gauge.measure);
+}
+
+std::size_t SummaryEngine::observation_count() const {
+  if (!tallied_) return observations_.size();
+  std::size_t count = 0;
+  for (const Observation combination : observations_) count += observations_in(combination);
+  return count;
+}
+
+std::size_t SummaryEngine::observations_in(Observation entry) const {
+  return tallied_ ? static_cast<std::size_t>(tallied_->counts()[entry]) : 1;
+}
+
 void SummaryEngine::gather_observations(std::size_t by_group) {
+  by_group_ = by_group;
   const std::size_t first = by_starts_[by_group];
-  observations_.resize(by_starts_[by_group + 1] - first);
-  for (std::size_t i = 0; i < observations_.size(); ++i) observations_[i] = table_.shown(first + i);
-  by_observation_ = observations_.empty() ? 0 : observations_.front();
+  if (tallied_) {
+    // Without BY groups and a filter, the first observation is the first of the file.
+    observations_.resize(tallied_->counts().size());
+    std::iota(observations_.begin(), observations_.end(), 0);
+    by_observation_ = 0;
+  } else {
+    observations_.resize(by_starts_[by_group + 1] - first);
+    for (std::size_t i = 0; i < observations_.size(); ++i)
+      observations_[i] = table_.shown(first + i);
+    by_observation_ = observations_.empty() ? 0 : observations_.front();
+  }
 
   left_out_ = 0;
   if (!weighting_.is_uniform() || !std::ranges::all_of(classes_, &Classifier::admits_all))
@@ -58,7 +144,7 @@ bool SummaryEngine::admits(Observation observation) {
   for (const Classifier& classifier : classes_) {
     const Classifier::Verdict verdict = classifier.verdict(observation);
     if (verdict == Classifier::Verdict::missing) {
-      ++left_out_;
+      left_out_ += observations_in(observation);
       return false;
     }
     admitted &= verdict == Classifier::Verdict::admitted;
@@ -113,6 +199,8 @@ std::span<const ValueNumber> SummaryEngine::key(std::size_t group) const {
 }
 
 std::span<const Observation> SummaryEngine::observations(std::size_t group) {
+  observe();
+  if (tallied_) return {};
   const auto cell = static_cast<Cell>(group);
   return rows_->observations(complete_keys_.empty() ? CellRange{cell, cell + 1}
                                                     : rows_->cells_under(key(group)));

@@ -4,18 +4,45 @@
 namespace vyx::host {
 
 MeasureId SummaryEngine::add_measure(const Measure& measure) {
+  if (tallied_ && !tallies_give(measure)) observe();
+  gauges_.push_back(gauge_of(measure));
+  return static_cast<MeasureId>(gauges_.size() - 1);
+}
+
+SummaryEngine::Gauge SummaryEngine::gauge_of(const Measure& measure) const {
   const Statistic statistic = measure.statistic == Statistic::pctn     ? Statistic::n
                               : measure.statistic == Statistic::pctsum ? Statistic::sum
                                                                        : measure.statistic;
-  Analysis analysis{numbers_of(measure.variable), weighting_, request_.divisor,
+  Analysis analysis{numbers_of(measure.variable),
+                    {},
+                    weighting_,
+                    request_.divisor,
                     request_.percentile_definition};
   if (measure.weight != 0) analysis.weighting.weights = numbers_of(measure.weight);
+  if (tallied_ && measure.variable != 0 && tallies_give(measure))
+    analysis.tallied = tallied_->moments(place_among(tallied_->measured(), measure.variable));
 
   const bool counts = statistic == Statistic::n || statistic == Statistic::sumwgt;
-  const bool defined = measure.variable == 0 ? counts : !analysis.values.empty();
-  gauges_.push_back(
-      {measure, statistic, defined, analysis, std::vector<Level>(request_.row_classes.size() + 1)});
-  return static_cast<MeasureId>(gauges_.size() - 1);
+  const bool has_values = !analysis.values.empty() || !analysis.tallied.empty();
+  const bool defined =
+      (!tallied_ || tallies_give(measure)) && (measure.variable == 0 ? counts : has_values);
+  return {measure, statistic, defined, analysis,
+          std::vector<Level>(request_.row_classes.size() + 1)};
+}
+
+/// Whether the tallies give a measure exactly: a statistic of moments, unweighted, over a crossing
+/// of every class, of which each cell is one combination.
+bool SummaryEngine::tallies_give(const Measure& measure) const {
+  if (measure.weight != 0 || Distribution::gives(measure.statistic)) return false;
+  if (measure.variable != 0 && place_among(tallied_->measured(), measure.variable) == kNowhere)
+    return false;
+  std::vector<bool> covered(tallied_->classed().size());
+  const auto cover = [&](int class_number) {
+    covered[place_among(tallied_->classed(), request_.classes[class_number].variable)] = true;
+  };
+  for (const ClassPick pick : measure.across) cover(pick.class_number);
+  for (const int class_number : request_.row_classes) cover(class_number);
+  return std::ranges::all_of(covered, std::identity{});
 }
 
 double SummaryEngine::statistic(MeasureId id, std::span<const ValueNumber> key) {
@@ -24,6 +51,8 @@ double SummaryEngine::statistic(MeasureId id, std::span<const ValueNumber> key) 
 }
 
 double SummaryEngine::detail(MeasureId id, Observation observation) {
+  observe();
+  if (tallied_) return kMissing;
   Gauge& gauge = gauges_[static_cast<std::size_t>(id)];
   if (!gauge.defined || !falls_under(observation, gauge.measure.across)) return kMissing;
   const Analysis& analysis = gauge.analysis;

@@ -62,9 +62,12 @@ Status run(SummaryCall call) {
   Work& work = *call.self.work;
   work.engine.reset();
   TRY(check(call.self.data_set, work.request));
-  const DataSet& data_set = *call.self.data_set;
-  SummaryEngine& engine = work.engine.emplace(*data_set.table, work.request, work.exclusions,
-                                              TRY(find_by_groups(data_set, work.request)));
+  DataSet& data_set = *call.self.data_set;
+  Table& table = *data_set.table;
+  const Tallies* tallies = SummaryEngine::tallies_for(table, work.request, work.exclusions);
+  if (!tallies) TRY(table.keep_values());
+  SummaryEngine& engine = work.engine.emplace(table, work.request, work.exclusions,
+                                              TRY(find_by_groups(data_set, work.request)), tallies);
   return engine.by_group_count() > 0 ? engine.select_by_group(0) : Status::ok;
 }
 

@@ -37,6 +37,12 @@ Distribution& Tally::distribution_of(CellRange cells) {
 
 void Tally::accumulate() {
   moments_.resize(crossing_.cell_count());
+  if (!analysis_.tallied.empty()) {
+    crossing_.for_each([&](Cell cell, Observation combination) {
+      moments_[cell] = analysis_.tallied[combination];
+    });
+    return;
+  }
   const Weighting& weighting = analysis_.weighting;
   if (weighting.is_uniform()) {
     crossing_.for_each(

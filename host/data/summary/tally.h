@@ -19,6 +19,9 @@ struct Analysis {
   double statistic(Statistic which, Observation observation) const;
 
   std::span<const double> values;
+  // When the entries of the crossing are the combinations of tallies, each of one cell: their
+  // moments, in place of the values.
+  std::span<const Moments> tallied;
   Weighting weighting;
   VarianceDivisor divisor;
   int percentile_definition;

@@ -1,0 +1,70 @@
+// A report of groups prints the same pages and OUT= data set whether the first pass over its data
+// tallied the groups or kept every observation.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "tests/support/procedure_fixture.h"
+
+namespace vyx::test {
+namespace {
+
+using TalliedPages = ProcedureTest;
+using testing::HasSubstr;
+using testing::Not;
+
+/// More rows than the first look at the data takes in. Some regions are blank, `late` turns to
+/// text near the end, and `kind` has a value with a blank after it, which prints as the other.
+std::string sales_file() {
+  std::string csv = "region,product,units,price,late,kind\n";
+  for (int row = 0; row < 5000; ++row) {
+    const std::string region = row % 41 == 3 ? "" : fmt::format("R{}", row * 7 % 4);
+    const std::string units = row % 19 == 2 ? "" : fmt::format("{}", row * 17 % 301 - 9);
+    csv += fmt::format("{},P{},{},{}.{:02},{},K{}{}\n", region, row * 11 % 5, units, row * 31 % 499,
+                       row % 100, row == 4500 ? "x" : "2", row % 2, row == 4999 ? " " : "");
+  }
+  return csv;
+}
+
+TEST_F(TalliedPages, AReportOfGroupsIsTheSameFromTalliesAsFromTheObservations) {
+  directory.write("s.csv", sales_file());
+  directory.write("formats.csv", "name,start,end,label\n$pair,P0,P1,low\n$pair,P2,P4,high\n");
+  const std::string_view reports[] = {
+      // From the tallies.
+      "; COLUMN region product (units price),(SUM MEAN STD MIN MAX N NMISS CV PRT);"
+      "DEFINE region / GROUP; DEFINE product / GROUP; DEFINE units / FORMAT=12.5;"
+      "DEFINE price / FORMAT=14.6; BREAK AFTER region / OL SUMMARIZE SKIP;"
+      "RBREAK AFTER / DOL SUMMARIZE;",
+      "MISSING; COLUMN region product,units,(N SUM) n pctn; DEFINE region / GROUP;"
+      "DEFINE product / ACROSS DESCENDING; RBREAK AFTER / SUMMARIZE;",
+      "COMPLETEROWS OUT=o; COLUMN region product units,(SUM STDERR) price,pctsum;"
+      "DEFINE region / GROUP; DEFINE product / GROUP FORMAT=$8. 'Product'; DEFINE price / "
+      "FORMAT=8.5;"
+      "BREAK BEFORE region / SUMMARIZE;",
+      // From the observations after all.
+      "; COLUMN region product units; DEFINE region / GROUP; DEFINE product / GROUP FORMAT=$pair.;"
+      "DEFINE units / MEAN FORMAT=10.6; RBREAK AFTER / SUMMARIZE;",
+      "; COLUMN kind units,(N MEAN); DEFINE kind / GROUP;",
+      "; COLUMN region units,(MEAN MEDIAN P90); DEFINE region / GROUP;",
+      "; COLUMN region units,(N MEAN); DEFINE region / GROUP 'region, late';",
+      "; COLUMN region units,(N MEAN); DEFINE region / GROUP; FREQ units;",
+      "; COLUMN region product,units units=all; DEFINE region / GROUP; DEFINE product / ACROSS;"
+      "DEFINE units / SUM; DEFINE all / SUM;",
+  };
+  for (const std::string_view report : reports) {
+    SCOPED_TRACE(report);
+    const auto pages_and_out = [&](std::string_view data, std::string_view more) {
+      std::string text = run(fmt::format("REPORT DATA={} LS=200 {} {}", data, report, more));
+      EXPECT_THAT(take_log(), Not(HasSubstr("error")));
+      return report.find("OUT=") != std::string_view::npos ? text + directory.read("o.csv") : text;
+    };
+    // A word that a report of groups does not have makes the first pass keep the observations.
+    const std::string observed = pages_and_out("s", "/* DISPLAY */");
+    EXPECT_GT(std::ranges::count(observed, '\n'), 4);
+    EXPECT_EQ(pages_and_out("s", ""), observed);
+    EXPECT_EQ(pages_and_out("s(WHERE=(units ne 99999))", ""), observed);
+  }
+}
+
+}  // namespace
+}  // namespace vyx::test
