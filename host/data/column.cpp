@@ -35,14 +35,22 @@ Column::Column(std::string_view name, int number) : name_(name) {
 }
 
 void Column::add(std::string_view field) {
-  if (kind_ != Kind::texts) {
-    if (const auto number = number_in_kind(field)) return numbers_.push_back(*number);
-    turn_to_texts();
-  }
+  if (kind_ == Kind::texts) return codes_.push_back(code_of(field));
+  if (kind_ == Kind::numbers)
+    if (const double number = quantity_in(field); !std::isnan(number))
+      return numbers_.push_back(number);
+  add_other(field);
+}
+
+void Column::add_other(std::string_view field) {
+  if (const auto number = number_in_kind(field)) return numbers_.push_back(*number);
+  turn_to_texts();
   codes_.push_back(code_of(field));
 }
 
 double Column::take_number(std::string_view field) {
+  if (kind_ == Kind::numbers)
+    if (const double number = quantity_in(field); !std::isnan(number)) return number;
   if (kind_ != Kind::texts)
     if (const auto number = number_in_kind(field)) return *number;
   kind_ = Kind::texts;
@@ -50,8 +58,6 @@ double Column::take_number(std::string_view field) {
 }
 
 std::optional<double> Column::number_in_kind(std::string_view field) {
-  if (kind_ == Kind::numbers)
-    if (const double number = quantity_in(field); !std::isnan(number)) return number;
   if (field.empty()) return kMissing;
   if (kind_ != Kind::numbers) {
     if (const auto days = parse_date(field)) {

@@ -53,8 +53,11 @@ class Column {
  private:
   enum class Kind { only_missing, numbers, dates, texts };
 
-  /// The number in a field of a column that does not hold texts, which the field may turn into
-  /// one of numbers or dates; none when it shows the column to hold texts.
+  void add_other(std::string_view field);
+
+  /// The number in a field of a column that does not hold texts, when it is no number that the
+  /// column already holds: missing, a date, or the first number. The field may turn the column into
+  /// one of numbers or dates; there is none when it shows the column to hold texts.
   std::optional<double> number_in_kind(std::string_view field);
   void turn_to_texts();
   std::uint32_t code_of(std::string_view text);

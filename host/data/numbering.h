@@ -32,6 +32,21 @@ inline std::uint64_t hash_of(std::string_view text) {
   return hash_of(hash);
 }
 
+inline bool same(std::uint64_t a, std::uint64_t b) { return a == b; }
+
+/// Texts of 8 to 16 bytes are compared as two words, which may overlap.
+inline bool same(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size < 8 || size > 16) return a == b;
+  const auto word = [](std::string_view text, std::size_t at) {
+    std::uint64_t loaded;
+    std::memcpy(&loaded, text.data() + at, sizeof loaded);
+    return loaded;
+  };
+  return ((word(a, 0) ^ word(b, 0)) | (word(a, size - 8) ^ word(b, size - 8))) == 0;
+}
+
 template <class Key>
 class Numbering {
  public:
@@ -41,7 +56,7 @@ class Numbering {
     const auto hash = static_cast<std::uint32_t>(hash_of(key));
     Slot* slot = &slots_[hash & mask_];
     for (std::size_t at = hash; slot->number != kFree; slot = &slots_[++at & mask_])
-      if (slot->hash == hash && keys_[slot->number] == key) return slot->number;
+      if (slot->hash == hash && same(keys_[slot->number], key)) return slot->number;
     return add(*slot, hash, keep(key));
   }
 
