@@ -1,4 +1,4 @@
-// A report of groups prints the same pages and OUT= data set whether the first pass over its data
+// A report of groups prints the same pages, notes and OUT= data set whether the first pass over its data
 // tallied the groups or kept every observation.
 #include <fmt/format.h>
 
@@ -55,7 +55,9 @@ TEST_F(TalliedPages, AReportOfGroupsIsTheSameFromTalliesAsFromTheObservations) {
     SCOPED_TRACE(report);
     const auto pages_and_out = [&](std::string_view data, std::string_view more) {
       std::string text = run(fmt::format("REPORT DATA={} LS=200 {} {}", data, report, more));
-      EXPECT_THAT(take_log(), Not(HasSubstr("error")));
+      const std::string log = take_log();
+      EXPECT_THAT(log, Not(HasSubstr("error")));
+      text += log;
       return report.find("OUT=") != std::string_view::npos ? text + directory.read("o.csv") : text;
     };
     // A word that a report of groups does not have makes the first pass keep the observations.
