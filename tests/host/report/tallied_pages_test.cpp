@@ -1,5 +1,5 @@
-// A report of groups prints the same pages, notes and OUT= data set whether the first pass over its data
-// tallied the groups or kept every observation.
+// A report of groups prints the same pages, notes and OUT= data set whether the first pass over its
+// data tallied the groups or kept every observation.
 #include <fmt/format.h>
 
 #include <algorithm>
