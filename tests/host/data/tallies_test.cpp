@@ -77,7 +77,8 @@ TEST_F(TalliesTest, AGroupsReportIsTheSameFromTalliesAsFromTheObservations) {
                                 Statistic::min,   Statistic::max,  Statistic::n,
                                 Statistic::nmiss, Statistic::css,  Statistic::cv,
                                 Statistic::probt, Statistic::pctn, Statistic::pctsum};
-  const auto moments_of = [&](std::vector<Measure>& measures, std::vector<ClassPick> across) {
+  const auto moments_of = [&](std::vector<Measure>& measures,
+                              const std::vector<ClassPick>& across) {
     for (const int variable : {3, 4})
       for (const Statistic statistic : kMoments)
         measures.push_back({variable, statistic, 0, across});
