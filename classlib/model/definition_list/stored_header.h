@@ -1,6 +1,7 @@
 // The header record of a stored report: the report's options and names, apart from any block.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 namespace vyx::classlib {
 
 using VersionTag = Padded<8>;
-inline constexpr VersionTag kCurrentVersion = "930";
+
+/// The versions whose entries can be loaded, the oldest first. A report is stored in the last; a
+/// new layout of the records is one more tag at the end, and the entries of the others still load.
+inline constexpr VersionTag kVersions[] = {"606b", "606C", "701", "802", "900", "930"};
+inline constexpr VersionTag kCurrentVersion = kVersions[std::size(kVersions) - 1];
 
 /// The last version number of the generation whose records have fields of fixed length.
 inline constexpr int kLastFixedLayout = 700;

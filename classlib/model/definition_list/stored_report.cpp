@@ -8,7 +8,6 @@
 namespace vyx::classlib::definition_list {
 namespace {
 
-constexpr VersionTag kVersions[] = {"606b", "606C", "701", "802", "900", kCurrentVersion};
 constexpr int kEndRecords = 3;
 
 /// FORMCHAR may add as many 2-byte positions, and as many characters, as two bytes can count.
