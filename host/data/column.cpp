@@ -17,15 +17,6 @@ namespace {
 constexpr std::string_view kDateFormat = "YYMMDD";
 constexpr int kDateWidth = 10;
 
-/// The number in a field, or not a number. A number with a leading zero, like 00501, is a code:
-/// as a number it would lose its zeros.
-double quantity_in(std::string_view field) {
-  const std::string_view digits = field.substr(field.starts_with('-') || field.starts_with('+'));
-  if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1]))
-    return std::numeric_limits<double>::quiet_NaN();
-  return number_in(field);
-}
-
 }  // namespace
 
 Column::Column(std::string_view name, int number) : name_(name) {
@@ -48,9 +39,7 @@ void Column::add_other(std::string_view field) {
   codes_.push_back(code_of(field));
 }
 
-double Column::take_number(std::string_view field) {
-  if (kind_ == Kind::numbers)
-    if (const double number = quantity_in(field); !std::isnan(number)) return number;
+double Column::take_other_number(std::string_view field) {
   if (kind_ != Kind::texts)
     if (const auto number = number_in_kind(field)) return *number;
   kind_ = Kind::texts;

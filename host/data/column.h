@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/data/numbering.h"
+#include "host/data/values.h"
 #include "hostif/services/data_sets.h"
 
 namespace vyx::host {
@@ -23,7 +24,11 @@ class Column {
 
   /// As `add`, for a column whose values are tallied and not kept: the number in the field, or
   /// missing. A column that proves to hold texts answers missing from then on.
-  double take_number(std::string_view field);
+  double take_number(std::string_view field) {
+    if (kind_ == Kind::numbers)
+      if (const double number = quantity_in(field); !std::isnan(number)) return number;
+    return take_other_number(field);
+  }
 
   /// The same for a column of texts: the number of the field's text, in the order in which the
   /// texts are first seen.
@@ -54,6 +59,7 @@ class Column {
   enum class Kind { only_missing, numbers, dates, texts };
 
   void add_other(std::string_view field);
+  double take_other_number(std::string_view field);
 
   /// The number in a field of a column that does not hold texts, when it is no number that the
   /// column already holds: missing, a date, or the first number. The field may turn the column into

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -41,8 +42,17 @@ inline double number_in(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
-/// The same, or none. The number is carried as a double up to here, so that its two ways meet
-/// in a register rather than in memory.
+/// The number in a field of data, or not a number. A number with a leading zero, like 00501, is a
+/// code: as a number it would lose its zeros.
+inline double quantity_in(std::string_view field) {
+  const std::string_view digits = field.substr(field.starts_with('-') || field.starts_with('+'));
+  if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1]))
+    return std::numeric_limits<double>::quiet_NaN();
+  return number_in(field);
+}
+
+/// The same as `number_in`, or none. The number is carried as a double up to here, so that its two
+/// ways meet in a register rather than in memory.
 inline std::optional<double> parse_number(std::string_view text) {
   const double number = number_in(text);
   if (std::isnan(number)) return {};
