@@ -50,11 +50,14 @@ TEST(Grammar, RefusesActionsThatAreNotNamed) {
 }
 
 // A number in place of an enumerator would compile whatever it stood for.
-TEST(Grammar, ComputeBlocksNameEveryArgument) {
-  std::ifstream text{source_directory() / "classlib" / "lang" / "compute.grammar"};
-  for (const tools::RoutineCall& call : tools::read_grammar(text).actions) {
-    for (const std::string& argument : call.arguments) {
-      EXPECT_THAT(argument, HasSubstr("::")) << "an argument of @" << call.routine;
+TEST(Grammar, BothGrammarsNameEveryArgument) {
+  for (const char* grammar : {"statement.grammar", "compute.grammar"}) {
+    std::ifstream text{source_directory() / "classlib" / "lang" / grammar};
+    ASSERT_TRUE(text) << grammar;
+    for (const tools::RoutineCall& call : tools::read_grammar(text).actions) {
+      for (const std::string& argument : call.arguments) {
+        EXPECT_THAT(argument, HasSubstr("::")) << grammar << ": an argument of @" << call.routine;
+      }
     }
   }
 }
