@@ -70,17 +70,6 @@ const char* line_end_after(const char* text, std::size_t commas) {
   }
 }
 
-/// Passes over as many as `count` unquoted fields from `field` on, and answers the separator after
-/// the last one passed. It stops after a field that ends the line and before one that begins with
-/// a quote.
-const char* pass_over(const char* field, std::size_t count, std::size_t& passed) {
-  for (passed = 1;; ++passed) {
-    const char* separator = find_separator(field);
-    if (passed == count || *separator == '\n' || separator[1] == '"') return separator;
-    field = separator + 1;
-  }
-}
-
 }  // namespace
 
 Status CsvReader::open(const std::filesystem::path& path, std::string_view name) {
@@ -124,17 +113,8 @@ Status CsvReader::read_header() {
 }
 
 void CsvReader::keep_only(std::span<const std::size_t> kept) {
-  std::vector<bool> is_kept(header_fields_);
-  for (const std::size_t field : kept) is_kept[field] = true;
-  // The two entries past the last field have none to pass over.
-  passing_.assign(header_fields_ + 2, {SIZE_MAX, 0});
-  for (std::size_t field = header_fields_; field-- > 0;) {
-    if (is_kept[field]) {
-      passing_[field].next = passing_[field + 1].next;
-    } else {
-      passing_[field] = {field, passing_[field + 1].count + 1};
-    }
-  }
+  const std::size_t after_kept = kept.empty() ? 0 : std::ranges::max(kept) + 1;
+  passed_from_ = header_fields_ - after_kept >= kShortestPass ? after_kept : SIZE_MAX;
 }
 
 Result<bool> CsvReader::next() {
@@ -153,7 +133,9 @@ double CsvReader::progress() const {
 Result<bool> CsvReader::read_record() {
   line_ += record_lines_;
   for (;;) {
-    const Scan scan = scan_record();
+    // The header, on line 1, is read whole.
+    const Scan scan =
+        passed_from_ < SIZE_MAX && line_ > 1 ? scan_record<true>() : scan_record<false>();
     if (scan == Scan::complete) [[likely]]
       return true;
     if (scan == Scan::text_after_quote) return fault(Msg::csv_text_after_quote, fields_.size());
@@ -167,39 +149,30 @@ Result<bool> CsvReader::read_record() {
   }
 }
 
+template <bool kPassing>
 CsvReader::Scan CsvReader::scan_record() {
   const char* const start = buffer_.data() + position_;
   const char* const end = buffer_.data() + filled_;
   fields_.clear();
   with_quotes_.clear();
   record_lines_ = 1;
-  // How many fields come before the next that is not kept. The header, on line 1, is read whole.
-  std::size_t kept_ahead = line_ > 1 && !passing_.empty() ? passing_[0].next : SIZE_MAX;
+  std::size_t kept_ahead = passed_from_;  // the fields before those that are passed over
 
   // A field or row that the reader could not use is refused as soon as it is seen, even before
   // its end has been read, so that a line that never ends is not read for ever.
   const char* separator;
   for (const char* field = start;; field = separator + 1) {
-    if (kept_ahead == 0) [[unlikely]] {
-      // Fields that are not kept are passed over together, unless one of them could be too long.
-      const std::size_t index = fields_.size();
-      if (*field != '"') {
-        // Those that end the row need only the line end, when they are as many as they should be.
-        std::size_t passed = passing_[index].count;
-        const char* last =
-            index + passed == header_fields_ ? line_end_after(field, passed - 1) : nullptr;
-        if (!last) last = pass_over(field, passed, passed);
-        if (static_cast<std::size_t>(last - field) <= kLongestField) [[likely]] {
-          separator = last;
-          for (std::size_t left = passed; left > 0; --left) fields_.emplace_back();
-          kept_ahead = passing_[index + passed].next - (index + passed);
-          if (*separator == '\n') break;
-          continue;
-        }
+    if (kPassing && kept_ahead-- == 0) [[unlikely]] {
+      // Only the line end is sought, when the fields are as many as they should be, none is
+      // quoted and none could be too long. Otherwise they are read as if they were kept.
+      const std::size_t passed = header_fields_ - fields_.size();
+      const char* last = *field != '"' ? line_end_after(field, passed - 1) : nullptr;
+      if (last && static_cast<std::size_t>(last - field) <= kLongestField) [[likely]] {
+        separator = last;
+        fields_.resize(header_fields_);
+        break;
       }
-      kept_ahead = passing_[index + 1].next - index;  // this one is read as if it were kept
     }
-    --kept_ahead;
     if (*field == '"') [[unlikely]] {
       std::size_t doubled = 0;
       separator = scan_quoted(field, doubled);
@@ -218,9 +191,8 @@ CsvReader::Scan CsvReader::scan_record() {
   }
   if (separator == end) return needs_more();
 
-  // A blank line has one field, unquoted, that is empty once a carriage return is taken off.
-  blank_line_ =
-      fields_.size() == 1 && (separator == start || (separator == start + 1 && *start == '\r'));
+  blank_line_ = fields_.size() == 1 && fields_[0].empty() && *start != '"';
+  // The fields passed over are empty views, of no place in the record.
   if (!with_quotes_.empty()) undouble_quotes(separator - start);
   position_ += separator + 1 - start;
   return Scan::complete;

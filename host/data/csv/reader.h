@@ -32,8 +32,9 @@ class CsvReader {
   /// The fields of the current record. They last until the next is read.
   std::span<const std::string_view> fields() const { return fields_; }
 
-  /// Keeps only these fields, by their index from 0, of the records after the header. The others
-  /// are passed over quickly, but checked all the same, and may be left empty in `fields()`.
+  /// Keeps only these fields, by their index from 0, of the records after the header. Those after
+  /// the last kept one may be passed over in one search for the line end, which still finds every
+  /// fault, and are then left empty in `fields()`.
   void keep_only(std::span<const std::size_t> kept);
 
   /// How far into the file the current record ends, from 0 to 1; 1 when its size is not known.
@@ -54,9 +55,14 @@ class CsvReader {
  private:
   enum class Scan { complete, needs_more, text_after_quote, long_field, long_row };
 
+  /// Fewer fields after the last kept one are read as if they were kept: searching just for the
+  /// line end pays only over more of them.
+  static constexpr std::size_t kShortestPass = 4;
+
   void write_at_record(Msg message, Inserts values) const;
   Status read_header();
   Result<bool> read_record();
+  template <bool kPassing>
   Scan scan_record();
   Scan needs_more() const;
   bool is_too_long(std::string_view field, std::size_t doubled_quotes) const;
@@ -77,12 +83,8 @@ class CsvReader {
   std::size_t filled_ = 0;
 
   std::vector<std::string_view> fields_;
-  // By field: the first from it on that is not kept, and how many in a row from it on are not.
-  struct Passing {
-    std::size_t next;
-    std::size_t count;
-  };
-  std::vector<Passing> passing_;
+  // The first of the fields after the last kept one, when they are enough to be passed over.
+  std::size_t passed_from_ = SIZE_MAX;
   std::vector<std::size_t> with_quotes_;  // the fields in which a quote is doubled
   std::string undoubled_;
   std::size_t header_fields_ = 0;

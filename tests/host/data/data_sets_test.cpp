@@ -190,23 +190,24 @@ TEST(NamedInTextTest, StatementsThatCouldTakeEveryVariableHaveAllRead) {
 }
 
 TEST_F(DataSetTest, FieldsThatNoStatementNamesArePassedOverButRowsStayWhole) {
-  // Quoted fields with commas, quotes and line ends, CRLF and a blank line, between and after the
-  // fields that are kept.
-  const std::string csv =
-      "a,b,c,d,e\r\n"
-      "1,\"x,\"\"y\"\"\",p,\"two\r\nlines\",q\r\n"
-      "\r\n"
-      "2,,\"\",3,\"\"\n"
-      "\"4\",\"z\",r,5,\"s\nt\"\n";
-  directory.write("in.csv", csv);
-  for (const std::string_view used : {"a c", "a", "b d", "c e", "e"}) {
+  // Quoted fields with commas, quotes and line ends, CRLF and a blank line, before, among and
+  // after the fields that are kept.
+  directory.write("in.csv",
+                  "a,b,c,d,e,f\r\n"
+                  "\"x \"\"1\"\"\",1,p,\"two\r\nlines\",q,7\r\n"
+                  "\r\n"
+                  "\"\",2,,3,,8\n"
+                  "\"y,\"\"z\"\"\",4,r,5,s,9\n"
+                  "5,3,\"t\nu\",6,v,10\n");
+  for (const std::string_view used : {"a", "b", "a b", "a c", "f"}) {
     DataSet* data = must(xoopen({.member = "in", .used_by = used}));
-    EXPECT_EQ(xoinfo(data).observations, 3) << used;
-    EXPECT_THAT(xvvalue(data, 1).numbers, ElementsAre(1, 2, 4)) << used;
-    EXPECT_THAT(texts(data, 2), ElementsAre("x,\"y\"", "", "z")) << used;
-    EXPECT_THAT(texts(data, 3), ElementsAre("p", "", "r")) << used;
-    EXPECT_THAT(texts(data, 4), ElementsAre("two\r\nlines", "3", "5")) << used;
-    EXPECT_THAT(texts(data, 5), ElementsAre("q", "", "s\nt")) << used;
+    EXPECT_EQ(xoinfo(data).observations, 4) << used;
+    EXPECT_THAT(texts(data, 1), ElementsAre("x \"1\"", "", "y,\"z\"", "5")) << used;
+    EXPECT_THAT(xvvalue(data, 2).numbers, ElementsAre(1, 2, 4, 3)) << used;
+    EXPECT_THAT(texts(data, 3), ElementsAre("p", "", "r", "t\nu")) << used;
+    EXPECT_THAT(texts(data, 4), ElementsAre("two\r\nlines", "3", "5", "6")) << used;
+    EXPECT_THAT(texts(data, 5), ElementsAre("q", "", "s", "v")) << used;
+    EXPECT_THAT(xvvalue(data, 6).numbers, ElementsAre(7, 8, 9, 10)) << used;
   }
 }
 
@@ -215,12 +216,12 @@ TEST_F(DataSetTest, AFaultNamesFileAndLine) {
       {"", "in.csv:1: The file must begin with a header"},
       {"a,b\n\"1\n\",2\n3\n", "in.csv:4: The row has 1 fields, but the header has 2."},
       {"a,b\n1,2,3\n", "in.csv:2: The row has 3 fields"},
-      {"a,b,c\n1,2,3\n4,5\n", "in.csv:3: The row has 2 fields, but the header has 3."},
-      {"a,b,c\n1,2,3\n4\r\n", "in.csv:3: The row has 1 fields, but the header has 3."},
-      {"a,b,c\n1,2,3,\n", "in.csv:2: The row has 4 fields"},
-      {"a,b,c,d\n1,2,\"x\ny\",4\n5\n", "in.csv:4: The row has 1 fields, but the header has 4."},
-      {"a,b,c,d\n1,2,\"x\"y,4\n", "in.csv:2: Field 3 goes on after its closing quote."},
-      {"a,b,c\n1,2,\"3\n", "in.csv:2: The quote that opens field 3 is never closed."},
+      {"a,b,c,d,e\n1,2,3,4,\"x\ny\"\n6\n", "in.csv:4: The row has 1 fields, but the header has 5."},
+      {"a,b,c,d,e\n1,2,3,4,5\n1,2,3,4\r\n",
+       "in.csv:3: The row has 4 fields, but the header has 5."},
+      {"a,b,c,d,e\n1,2,3,4,5,\n", "in.csv:2: The row has 6 fields"},
+      {"a,b,c,d,e\n1,2,3,\"4\"x,5\n", "in.csv:2: Field 4 goes on after its closing quote."},
+      {"a,b,c,d,e\n1,2,3,4,\"5\n", "in.csv:2: The quote that opens field 5 is never closed."},
       {"a,b\n1,2\n3,\"4\n5,6\n", "in.csv:3: The quote that opens field 2 is never closed."},
       {"a,b\n\"1\"x,2\n", "in.csv:2: Field 1 goes on after its closing quote."},
       {"a,b,A\n", "in.csv:1: The header A is there twice"},
