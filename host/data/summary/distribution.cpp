@@ -41,14 +41,8 @@ void Distribution::assign(std::span<const Observation> observations, std::span<c
   runs_.clear();
   if (weighting.is_uniform()) {
     values_.reserve(observations.size());
-    // The observations of a cell lie far apart in the column, so each value is asked for some
-    // way ahead of its use.
-    constexpr std::size_t kAhead = 32;
-    for (std::size_t at = 0; at < observations.size(); ++at) {
-      if (at + kAhead < observations.size()) __builtin_prefetch(&values[observations[at + kAhead]]);
-      if (const double value = values[observations[at]]; !is_missing(value))
-        values_.push_back(value);
-    }
+    for (const Observation observation : observations)
+      if (!is_missing(values[observation])) values_.push_back(values[observation]);
     total_weight_ = weighted_count_ = static_cast<double>(values_.size());
     return;
   }
