@@ -192,7 +192,7 @@ CsvReader::Scan CsvReader::scan_record() {
   if (separator == end) return needs_more();
 
   blank_line_ = fields_.size() == 1 && fields_[0].empty() && *start != '"';
-  // The fields passed over are empty views, of no place in the record.
+  // Sized by the record, as the fields passed over are empty views that point nowhere.
   if (!with_quotes_.empty()) undouble_quotes(separator - start);
   position_ += separator + 1 - start;
   return Scan::complete;
