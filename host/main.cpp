@@ -34,15 +34,13 @@ struct CommandLine {
 /// Every page is written out at once, so that a failure is known before any file is replaced.
 class StandardOutput : public PrintFile {
  public:
-  static constexpr std::size_t kPageBuffer = 1 << 16;
-
   StandardOutput()
       : PrintFile{[](PrintFile* self, std::string_view page) {
           return static_cast<StandardOutput*>(self)->write(page);
         }} {
-    // So that a page and the form feed before it go in one write, unless the page is larger. A
-    // terminal keeps its own buffer, which the windows share.
-    static char buffer[kPageBuffer];
+    // A page goes out in one write with the form feed before it, unless it is larger than this.
+    // A terminal is left as it is, for the windows draw on it through the same stream.
+    static char buffer[1 << 16];
     if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   }
 
