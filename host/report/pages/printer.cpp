@@ -10,7 +10,10 @@
 namespace vyx::report {
 namespace {
 
-constexpr std::size_t kSpoolMemory = 1 << 20;
+/// What the spool keeps in memory before it writes to its file, and reads from the file at once. It
+/// stays well within the cache, so that spooling a long report does not push out what producing the
+/// next page works with.
+constexpr std::size_t kSpoolMemory = 1 << 16;
 
 Status spool_failure() { return fail(Msg::cannot_print, std::strerror(errno)); }
 

@@ -231,10 +231,14 @@ TEST_F(ComputeBlocks, AnErrorOnALaterPageLeavesNoPageAndNoFile) {
                  {"; COMPUTE AFTER; LINE x.sum $5.; ENDCOMP;", "X.SUM must be character"}});
   EXPECT_EQ(directory.read("o.csv"), "earlier\n");
 
-  // Without the error, the pages that were held back all come out.
-  const std::string pages = run("REPORT DATA=d " + report + "20000)}; ENDCOMP;");
-  EXPECT_EQ(std::ranges::count(pages, '.'), 20000);
-  EXPECT_EQ(std::ranges::count(pages, '<'), 20000 / 60);
+  // Without the error, the pages that were held back all come out, whole, also those that are much
+  // longer than what the spool keeps in memory: 5,000 lines of more than 60 characters.
+  for (const auto& [page_size, pages] : {std::pair{"", 20000 / 60 + 1}, {"PS=5000 ", 4}}) {
+    const std::string printed =
+        run(std::string{"REPORT DATA=d "} + page_size + report + "20000)}; ENDCOMP;");
+    EXPECT_EQ(std::ranges::count(printed, '.'), 20000) << page_size;
+    EXPECT_EQ(std::ranges::count(printed, '<'), pages - 1) << page_size;
+  }
 }
 
 }  // namespace
