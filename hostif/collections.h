@@ -68,6 +68,13 @@ class Collection : public Object {
     return send(Method::apply, named(Attr::method, method), arguments...);
   }
 
+  /// `apply` with the arguments that are declared for the method on the items' class.
+  template <class... D, class... A>
+  Status apply_args(Method method, Arguments<D...> declared, const A&... arguments) const {
+    const auto apply_them = [&](const auto&... items) { return apply(method, items...); };
+    return detail::send_declared(apply_them, declared, arguments...);
+  }
+
   /// Deletes every item and empties the list.
   Status delete_items() const {
     TRY(apply(Method::delete_));

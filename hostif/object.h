@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <concepts>
+#include <cstddef>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -59,6 +62,47 @@ void unpack(const Item& item, const Named<Out<T>>& argument) {
   unpack(item, argument.value);
 }
 
+template <class T>
+inline constexpr bool kIsOut = false;
+template <class T>
+inline constexpr bool kIsOut<Out<T>> = true;
+template <class T>
+inline constexpr bool kIsNamed = false;
+template <class T>
+inline constexpr bool kIsNamed<Named<T>> = true;
+
+/// The argument at a position as its declaration wants it: a value of the declared type (made
+/// without narrowing), or a variable of exactly that type to rewrite. After the declared ones come
+/// only items that the routine does not read by position: rewritten, named, or handed on.
+template <std::size_t kPosition, class... T, class A>
+decltype(auto) as_declared(Arguments<T...>, const A& argument) {
+  if constexpr (kPosition < sizeof...(T)) {
+    using Declared = std::tuple_element_t<kPosition, std::tuple<T...>>;
+    if constexpr (kIsOut<A>) {
+      static_assert(std::same_as<A, Out<Declared>>, "a rewritten argument has the declared type");
+      return (argument);
+    } else {
+      static_assert(
+          requires { Declared{argument}; }, "an argument has the declared type");
+      return Declared{argument};
+    }
+  } else {
+    static_assert(kIsOut<A> || kIsNamed<A> || std::same_as<A, Args>,
+                  "every argument that is read by position is declared");
+    return (argument);
+  }
+}
+
+/// Calls `send` with the arguments as their declaration wants them.
+template <class Send, class... T, class... A>
+Status send_declared(const Send& send, Arguments<T...> declared, const A&... arguments) {
+  static_assert(sizeof...(A) >= sizeof...(T), "every declared argument is given");
+  return [&]<std::size_t... kPosition>(std::index_sequence<kPosition...>) {
+    return send(as_declared<kPosition>(declared, arguments)...);
+  }
+  (std::index_sequence_for<A...>{});
+}
+
 template <class T, class Argument>
 const Argument& bind_answer(T&, const Argument& argument) {
   return argument;
@@ -101,11 +145,12 @@ class Object {
     return send_from(object_->record, method, arguments...);
   }
 
-  /// Sends a method with the arguments that are declared for it, each of the declared type.
-  template <class... T>
-  Status send_args(Method method, Arguments<T...>,
-                   const std::type_identity_t<T>&... arguments) const {
-    return send(method, arguments...);
+  /// Sends a method with the arguments that are declared for it, each of the declared type, and
+  /// after them any rewritten or named ones.
+  template <class... T, class... A>
+  Status send_args(Method method, Arguments<T...> declared, const A&... arguments) const {
+    const auto send_them = [&](const auto&... items) { return send(method, items...); };
+    return detail::send_declared(send_them, declared, arguments...);
   }
 
   /// Sends a method, starting the search at the given class.
@@ -128,6 +173,15 @@ class Object {
   Result<T> ask(Method method, const A&... arguments) const {
     T result{};
     const Status status = send(method, detail::bind_answer(result, arguments)...);
+    if (failed(status)) return status;
+    return {status, result};
+  }
+
+  /// `ask` with the arguments that are declared for the method; see `send_args`.
+  template <class R, class... T, class... A>
+  Result<R> ask_args(Method method, Arguments<T...> declared, const A&... arguments) const {
+    R result{};
+    const Status status = send_args(method, declared, detail::bind_answer(result, arguments)...);
     if (failed(status)) return status;
     return {status, result};
   }

@@ -1,0 +1,28 @@
+// A send whose arguments differ from those declared for its method, which must not compile. Each
+// build of it defines one of the faults below.
+#include "hostif/object.h"
+
+namespace vyx {
+
+inline constexpr Arguments<int, std::string_view, bool> kDeclared{};
+
+Status send_it(Object target) {
+  [[maybe_unused]] int count = 0;
+  [[maybe_unused]] bool flag = false;
+#if defined(SWAPPED)
+  return target.send_args(Method::set, kDeclared, std::string_view{"sales"}, 3, true);
+#elif defined(MISSING)
+  return target.send_args(Method::set, kDeclared, 3, std::string_view{"sales"});
+#elif defined(EXTRA)
+  return target.send_args(Method::set, kDeclared, 3, std::string_view{"sales"}, true, 4);
+#elif defined(NARROWED)
+  return target.send_args(Method::set, kDeclared, 3, std::string_view{"sales"}, 2);
+#elif defined(REWRITTEN)
+  return target.send_args(Method::set, kDeclared, out(flag), std::string_view{"sales"}, true);
+#else
+  return target.send_args(Method::set, kDeclared, 3, std::string_view{"sales"}, true,
+                          named(Attr::index, out(count)));
+#endif
+}
+
+}  // namespace vyx
