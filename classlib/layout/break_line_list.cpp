@@ -105,8 +105,7 @@ Status insert_in_order(ListCall call) {
 Status validate_names(ListCall call) {
   constexpr int kReported = 3;
   const BreakLineList lines = lines_of(call);
-  const auto [data_set, variables, others] =
-      call.positional<DataSet*, const ColumnCell*, const ColumnCell*>();
+  const auto [data_set, variables, others] = call.positional(BreakLineList::kValidateNames);
   TRY(call.answer(kReported, false));
 
   const std::vector<BreakLine> all = TRY(lines.items());
@@ -145,7 +144,7 @@ Status set_owners(ListCall call) {
 }
 
 Status update_owner(ListCall call) {
-  const auto [old_column, new_column] = call.positional<Object, Object>();
+  const auto [old_column, new_column] = call.positional(BreakLineList::kUpdateOwner);
   const auto owned = TRY(lines_of(call).select_from(Method::is_owned_by, old_column));
   TRY(owned.apply(Method::set, named(Attr::owner, new_column)));
   return TRY(owned.num_items()) > 0 ? Status::ok : Status::nothing_found;
@@ -181,15 +180,15 @@ Status restore_state(ListCall call) {
 }
 
 Status compile(ListCall call) {
-  const auto [log, compiler] = call.positional<Task*, Object>();
+  const auto [log, compiler] = call.positional(BreakLineList::kCompile);
   const Args options = call.from(2);
   const auto with_code = TRY(lines_of(call).select_from(Method::has_code));
   int level = 0;
   const Status status =
-      with_code.apply(Method::compile, log, compiler,
-                      named(Attr::compile_mode, options.named<int>(Attr::compile_mode)),
-                      named(Attr::edited_break, options.named<Object>(Attr::edited_break)),
-                      named(Attr::error, out(level)));
+      with_code.apply_args(Method::compile, BreakLine::kCompile, log, compiler,
+                           named(Attr::compile_mode, options.named<int>(Attr::compile_mode)),
+                           named(Attr::edited_break, options.named<Object>(Attr::edited_break)),
+                           named(Attr::error, out(level)));
   TRY(options.answer(Attr::error, level));
   return status;
 }
@@ -202,7 +201,7 @@ Result<int> owner_position(BreakLine line, Collection<Object> columns) {
 }
 
 Status store(ListCall call) {
-  const auto [columns, member] = call.positional<Collection<Object>, CatalogMember*>();
+  const auto [columns, member] = call.positional(BreakLineList::kStore);
   const std::vector<BreakLine> lines = TRY(lines_of(call).items());
   for (const BreakLine& line : lines) {
     TRY(line.store(TRY(owner_position(line, columns)), &line != &lines.back(), member));
@@ -211,13 +210,12 @@ Status store(ListCall call) {
 }
 
 Status load(ListCall call) {
-  const auto [loader, generation, columns, member] =
-      call.positional<Method, int, Object, CatalogMember*>();
+  const auto [loader, generation, columns, member] = call.positional(BreakLineList::kLoad);
   const Class break_lines = TRY(call.object.manager().find_class(BreakLine::kClass));
   for (bool last = false; !last;) {
-    const auto line =
-        TRY(break_lines.ask<BreakLine>(loader, generation, columns, member,
-                                       named(Attr::last, out(last)), named(Attr::result, answer)));
+    const auto line = TRY(
+        break_lines.ask_args<BreakLine>(loader, BreakLine::kLoad, generation, columns, member,
+                                        named(Attr::last, out(last)), named(Attr::result, answer)));
     TRY(lines_of(call).adopt(line));
   }
   return Status::ok;

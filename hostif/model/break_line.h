@@ -6,6 +6,7 @@
 #include "hostif/font.h"
 #include "hostif/listing.h"
 #include "hostif/model/break_records.h"
+#include "hostif/model/compiler.h"
 #include "hostif/model/source_list.h"
 #include "hostif/model/style.h"
 #include "hostif/services/catalogs.h"
@@ -13,6 +14,7 @@
 
 namespace vyx {
 
+class Definition;
 struct DataSet;
 struct Token;
 
@@ -29,6 +31,13 @@ class BreakLine : public Object {
   static Result<BreakLine> make(ClassManager manager, Location location, Object owner = {}) {
     return manager.make<BreakLine>(named(Attr::location, location), named(Attr::owner, owner));
   }
+  /// Sent to the class with `load_701` or `load_606b`: the first character of the version tag,
+  /// the columns among which the owner is found, and the member.
+  static constexpr Arguments<int, Collection<Definition>, CatalogMember*> kLoad{};
+  /// The colour to replace and the one to take its place; sent through a list of break lines.
+  static constexpr Arguments<Colour, Colour> kChangeColor{};
+  /// The summary and the request whose levels are counted.
+  static constexpr Arguments<Object, std::int64_t> kSetNumLevels{};
 
   // Where it stands.
 
@@ -46,9 +55,11 @@ class BreakLine : public Object {
   Status reset_name() const { return send(Method::reset_name); }
 
   /// Finds the name among the `variables`. True when it was reported as no break variable.
+  static constexpr Arguments<DataSet*, const ColumnCell*, const ColumnCell*> kValidateName{};
   Result<bool> validate_name(DataSet* data_set, const ColumnCell* variables,
                              const ColumnCell* others) const {
-    return ask<bool>(Method::validate_name, data_set, variables, others, answer);
+    return ask_args<bool>(Method::validate_name, kValidateName, data_set, variables, others,
+                          answer);
   }
 
   /// Around a document stream, the owner is known by its position in a list.
@@ -84,8 +95,9 @@ class BreakLine : public Object {
   }
 
   /// The first foreground name stays; the last background name does.
+  static constexpr Arguments<ColourRole, std::string_view> kSetColors{};
   Status set_colors(ColourRole role, std::string_view name) const {
-    return send(Method::set_colors, role, name);
+    return send_args(Method::set_colors, kSetColors, role, name);
   }
   Result<ColourName> colour_name(ColourRole role) const {
     return TRY(get<const ColourName*>(Attr::colour_names))[static_cast<int>(role)];
@@ -118,15 +130,17 @@ class BreakLine : public Object {
   Status delete_code() const { return send(Method::delete_code); }
 
   /// Answers 0, `kBlockFailed`, or `kEditedBlockFailed` when this break line is `edited`.
-  Result<int> compile(Task* log, Object compiler, BreakLine edited = {}) const {
-    return ask<int>(Method::compile, log, compiler, named(Attr::edited_break, edited),
-                    named(Attr::error, answer));
+  static constexpr Arguments<Task*, Compiler> kCompile{};
+  Result<int> compile(Task* log, Compiler compiler, BreakLine edited = {}) const {
+    return ask_args<int>(Method::compile, kCompile, log, compiler,
+                         named(Attr::edited_break, edited), named(Attr::error, answer));
   }
 
   /// The caller links what these two make.
   Result<LineRecord*> new_line() const { return ask<LineRecord*>(Method::new_line, answer); }
+  static constexpr Arguments<const Token*, LineItem> kNewSublelt{};
   Result<LineElement*> new_sublelt(const Token* token, LineItem item) const {
-    return ask<LineElement*>(Method::new_sublelt, token, item, answer);
+    return ask_args<LineElement*>(Method::new_sublelt, kNewSublelt, token, item, answer);
   }
   Status delete_lines() const { return send(Method::delete_lines); }
   Status count_lines() const { return send(Method::count_lines); }
@@ -144,7 +158,11 @@ class BreakLine : public Object {
   Status allocate_data(int size) const { return send(Method::allocate_data, size); }
   Status free_data() const { return send(Method::free_data); }
   /// Takes `row` when the break line writes lines, and makes a row of its own otherwise.
-  Status set_data(int size, char* row) const { return send(Method::set_data, size, row); }
+  /// The size of a row, and the row to take.
+  static constexpr Arguments<int, char*> kSetData{};
+  Status set_data(int size, char* row) const {
+    return send_args(Method::set_data, kSetData, size, row);
+  }
   Status delete_xlist() const { return send(Method::delete_xlist); }
   Status export_to_row(BreakRow& row) const { return send(Method::export_to_row, &row); }
 
@@ -193,8 +211,9 @@ class BreakLine : public Object {
     return ask<BreakLine>(Method::copy, columns, answer);
   }
 
+  static constexpr Arguments<int, bool, CatalogMember*> kStore{};
   Status store(int owner_position, bool more, CatalogMember* member) const {
-    return send(Method::store, owner_position, more, member);
+    return send_args(Method::store, kStore, owner_position, more, member);
   }
 };
 

@@ -36,9 +36,11 @@ class BreakLineList : public List<BreakLine> {
 
   /// Gives every break line its id number and puts the list in order: the last of the `variables`
   /// first, the report level after them all. True when a name was reported.
+  static constexpr Arguments<DataSet*, const ColumnCell*, const ColumnCell*> kValidateNames{};
   Result<bool> validate_names(DataSet* data_set, const ColumnCell* variables,
                               const ColumnCell* others) const {
-    return ask<bool>(Method::validate_names, data_set, variables, others, answer);
+    return ask_args<bool>(Method::validate_names, kValidateNames, data_set, variables, others,
+                          answer);
   }
   Status insert_in_order(BreakLine line) const { return send(Method::insert_in_order, line); }
 
@@ -51,8 +53,9 @@ class BreakLineList : public List<BreakLine> {
   Status set_owners(Object columns) const { return send(Method::set_owners, columns); }
 
   /// Answers `nothing_found` when the old column has no break line.
+  static constexpr Arguments<Object, Object> kUpdateOwner{};
   Status update_owner(Object old_column, Object new_column) const {
-    return send(Method::update_owner, old_column, new_column);
+    return send_args(Method::update_owner, kUpdateOwner, old_column, new_column);
   }
 
   /// The caller releases the state to this list's pool.
@@ -62,18 +65,23 @@ class BreakLineList : public List<BreakLine> {
   Status restore_state(SavedBreakState* state) const { return send(Method::restore_state, state); }
 
   /// Compiles every block, and answers the worst of what `BreakLine::compile` answers.
-  Result<int> compile(Task* log, Object compiler, BreakLine edited = {}, int mode = 0) const {
-    return ask<int>(Method::compile, log, compiler, named(Attr::compile_mode, mode),
-                    named(Attr::edited_break, edited), named(Attr::error, answer));
+  static constexpr Arguments<Task*, Compiler> kCompile{};
+  Result<int> compile(Task* log, Compiler compiler, BreakLine edited = {}, int mode = 0) const {
+    return ask_args<int>(Method::compile, kCompile, log, compiler, named(Attr::compile_mode, mode),
+                         named(Attr::edited_break, edited), named(Attr::error, answer));
   }
 
+  /// The columns, by whose positions the owners are stored, and the member.
+  static constexpr Arguments<Collection<Object>, CatalogMember*> kStore{};
   Status store(Object columns, CatalogMember* member) const {
-    return send(Method::store, columns, member);
+    return send_args(Method::store, kStore, columns.as<Collection<Object>>(), member);
   }
 
   /// `loader` is `load_701` or `load_606b`; `generation` is the first character of the version tag.
-  Status load(Method loader, char generation, Object columns, CatalogMember* member) const {
-    return send(Method::load, loader, int{generation}, columns, member);
+  static constexpr Arguments<Method, int, Collection<Definition>, CatalogMember*> kLoad{};
+  Status load(Method loader, char generation, Collection<Definition> columns,
+              CatalogMember* member) const {
+    return send_args(Method::load, kLoad, loader, int{generation}, columns, member);
   }
 };
 

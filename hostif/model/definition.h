@@ -6,6 +6,7 @@
 
 #include "hostif/codes.h"
 #include "hostif/listing.h"
+#include "hostif/model/compiler.h"
 #include "hostif/model/header.h"
 #include "hostif/model/source_list.h"
 #include "hostif/model/style.h"
@@ -43,10 +44,16 @@ class Definition : public Object {
   }
 
   struct Loaded;
+  /// The member, the eight characters of the version tag (an address, as they end in no null),
+  /// and the pool for font names.
+  static constexpr Arguments<CatalogMember*, const void*, Pool*> kLoad{};
   /// Reads the next column of a stored report with `load_701` or `load_606b`. `tag` points to the
   /// eight characters of the version tag; font names are kept in `pool`.
   static Result<Loaded> load(Class definitions, Method loader, CatalogMember* member,
                              const char* tag, Pool* pool);
+
+  /// The colour to replace and the one to take its place; sent through a list of columns.
+  static constexpr Arguments<Colour, Colour> kChangeColor{};
 
   // Names. The alias follows a new name when it is empty or equal to that name.
 
@@ -168,9 +175,11 @@ class Definition : public Object {
   }
   Status delete_headers() const { return send(Method::delete_headers); }
   /// Joins the texts in a buffer, ending with "..." when they do not fit, and answers the length.
+  /// The buffer, its capacity (rewritten with the length), and the separator.
+  static constexpr Arguments<char*, int, char> kExportHeaders{};
   Result<int> export_headers(std::span<char> buffer, char separator) const {
     int length = static_cast<int>(buffer.size());
-    TRY(send(Method::export_headers, buffer.data(), out(length), int{separator}));
+    TRY(send_args(Method::export_headers, kExportHeaders, buffer.data(), out(length), separator));
     return length;
   }
   Status trim_headers(char expanding, char split) const {
@@ -187,15 +196,17 @@ class Definition : public Object {
   Status delete_code() const { return send(Method::delete_code); }
   Status display_code(Editor* editor) const { return send(Method::display_code, editor); }
   Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
-  Result<CompileLevel> compile(Task* log, Object compiler, Definition edited = {}) const {
-    return ask<CompileLevel>(Method::compile, log, compiler, named(Attr::error, answer),
-                             named(Attr::edited_column, edited));
+  static constexpr Arguments<Task*, Compiler> kCompile{};
+  Result<CompileLevel> compile(Task* log, Compiler compiler, Definition edited = {}) const {
+    return ask_args<CompileLevel>(Method::compile, kCompile, log, compiler,
+                                  named(Attr::error, answer), named(Attr::edited_column, edited));
   }
 
   // Tying the column to the data set.
 
+  static constexpr Arguments<const Variable*, int> kSetFormatAttrs{};
   Status set_format_attrs(const Variable* variable, int default_width) const {
-    return send(Method::set_format_attrs, variable, default_width);
+    return send_args(Method::set_format_attrs, kSetFormatAttrs, variable, default_width);
   }
   Status import_namestr(DataSet* data_set) const { return send(Method::import_namestr, data_set); }
   Status set_default_just() const { return send(Method::set_default_just); }
@@ -204,8 +215,10 @@ class Definition : public Object {
     return send(Method::resolve_format, default_width);
   }
   /// Replaces a width or spacing that the line cannot hold, and sets `error` unless `quiet`.
+  static constexpr Arguments<int, int, int, bool, bool> kResolveCwidth{};
   Status resolve_cwidth(int spacing, int width, int line_size, bool quiet, bool& error) const {
-    return send(Method::resolve_cwidth, spacing, width, line_size, quiet, out(error));
+    return send_args(Method::resolve_cwidth, kResolveCwidth, spacing, width, line_size, quiet,
+                     out(error));
   }
   Status resolve_cwidth_for_headers(char split, bool by_display_width = false) const {
     return send(Method::resolve_cwidth_for_headers, split, std::int16_t{by_display_width});
@@ -228,15 +241,17 @@ class Definition : public Object {
   Status check_stat_attr() const { return send(Method::check_stat_attr); }
   Status check_multilabel() const { return send(Method::check_multilabel); }
   Status check_weight() const { return send(Method::check_weight); }
+  static constexpr Arguments<bool, bool> kCheckPreloadfmt{};
   Status check_preloadfmt(bool complete_columns, bool complete_rows) const {
-    return send(Method::check_preloadfmt, complete_columns, complete_rows);
+    return send_args(Method::check_preloadfmt, kCheckPreloadfmt, complete_columns, complete_rows);
   }
   Status check_column_width(int line_size) const {
     return send(Method::check_column_width, line_size);
   }
   /// FLOW in a report with BOX is switched off when `correct` is set, and otherwise sets `error`.
+  static constexpr Arguments<bool, bool, bool> kCheckBox{};
   Status check_box(bool box, bool correct, bool& error) const {
-    return send(Method::check_box, box, correct, out(error));
+    return send_args(Method::check_box, kCheckBox, box, correct, out(error));
   }
   /// Clears the in-error flag; with `accumulate`, a flag that was set goes into `error`.
   Status reset_error(bool& error, bool accumulate = false) const {
@@ -270,8 +285,10 @@ class Definition : public Object {
 
   // Stored reports and document streams.
 
+  /// The member, and whether more records follow the column's.
+  static constexpr Arguments<CatalogMember*, bool> kStore{};
   Status store(CatalogMember* member, bool more_follow) const {
-    return send(Method::store, member, more_follow);
+    return send_args(Method::store, kStore, member, more_follow);
   }
   Status load_format() const { return send(Method::load_format); }
 };
@@ -286,10 +303,10 @@ inline Result<Definition::Loaded> Definition::load(Class definitions, Method loa
                                                    CatalogMember* member, const char* tag,
                                                    Pool* pool) {
   Loaded loaded;
-  TRY(definitions.send(loader, member, static_cast<const void*>(tag), pool,
-                       named(Attr::error, out(loaded.bad_format)),
-                       named(Attr::last, out(loaded.last)),
-                       named(Attr::result, out(loaded.column))));
+  TRY(definitions.send_args(loader, kLoad, member, static_cast<const void*>(tag), pool,
+                            named(Attr::error, out(loaded.bad_format)),
+                            named(Attr::last, out(loaded.last)),
+                            named(Attr::result, out(loaded.column))));
   return loaded;
 }
 

@@ -86,9 +86,10 @@ class DefinitionList : public List<Definition> {
   Status merge(DefinitionList defines) const { return send(Method::merge, defines); }
 
   /// Compiles the compute blocks with a REP2.DATASTEP.
-  Result<CompileLevel> compile(Task* log, Object compiler, Definition edited = {}) const {
-    return ask<CompileLevel>(Method::compile, log, compiler, named(Attr::edited_column, edited),
-                             named(Attr::error, answer));
+  static constexpr Arguments<Task*, Compiler> kCompile{};
+  Result<CompileLevel> compile(Task* log, Compiler compiler, Definition edited = {}) const {
+    return ask_args<CompileLevel>(Method::compile, kCompile, log, compiler,
+                                  named(Attr::edited_column, edited), named(Attr::error, answer));
   }
 
   // These answer true when they have found a conflict.

@@ -55,8 +55,11 @@ Status recolour_report(Window& report, Colour colour) {
   const Colour earlier = std::exchange(block.colour, colour);
   if (data.page_state) data.page_state->colour = colour;
   if (earlier == colour) return Status::ok;
-  if (data.columns) TRY(data.columns.apply(Method::change_color, earlier, colour));
-  if (data.break_lines) TRY(data.break_lines.apply(Method::change_color, earlier, colour));
+  if (data.columns)
+    TRY(data.columns.apply_args(Method::change_color, Definition::kChangeColor, earlier, colour));
+  if (data.break_lines)
+    TRY(data.break_lines.apply_args(Method::change_color, BreakLine::kChangeColor, earlier,
+                                    colour));
   return Status::ok;
 }
 

@@ -2,6 +2,8 @@
 // it.
 #include "classlib/lang/compiler/compiler.h"
 
+#include <concepts>
+
 #include "classlib/builders.h"
 #include "classlib/lang/grammars.h"
 #include "hostif/model/break_line_list.h"
@@ -70,11 +72,12 @@ Status compile_owners(Compiler object, const CompilerRequest& request, int& leve
       request.log, object, request.edited_column.as<Definition>())));
   level = std::max(level, TRY(request.break_lines.as<BreakLineList>().compile(request.log, object,
                                                                               edited_break)));
-  // Either may be a column or a break line.
+  // Either may be a column or a break line, which take the same arguments.
+  static_assert(std::same_as<decltype(Definition::kCompile), decltype(BreakLine::kCompile)>);
   for (const Object owner : {request.first_owner, request.second_owner}) {
     if (!owner || !owner.test(Method::has_code)) continue;
-    TRY(owner.send(Method::compile, request.log, object, named(Attr::edited_break, edited_break),
-                   named(Attr::error, out(level))));
+    TRY(owner.send_args(Method::compile, BreakLine::kCompile, request.log, object,
+                        named(Attr::edited_break, edited_break), named(Attr::error, out(level))));
   }
   return Status::ok;
 }

@@ -99,7 +99,7 @@ Status filter_code(BreakCall call) {
 
 Status compile(BreakCall call) {
   Data& line = call.self;
-  const auto [log, compiler] = call.positional<Task*, Compiler>();
+  const auto [log, compiler] = call.positional(BreakLine::kCompile);
   const Args options = call.from(2);
 
   // The compiler makes the line records anew from the LINE statements.

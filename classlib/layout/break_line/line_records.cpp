@@ -68,7 +68,7 @@ Status new_line(BreakCall call) {
 }
 
 Status new_sublelt(BreakCall call) {
-  const auto [token, item] = call.positional<const Token*, LineItem>();
+  const auto [token, item] = call.positional(BreakLine::kNewSublelt);
   LineElement* element = TRY(call.pool().make<LineElement>());
   Finally discard{[&] { delete_element(call.pool(), element); }};
   TRY(fill_from_token(call.pool(), *element, token, item));

@@ -42,7 +42,8 @@ Status set_color_from_name(BreakCall call) {
 
 Status set_colors(BreakCall call) {
   Data& line = call.self;
-  const auto [role, name] = call.positional<std::size_t, std::string_view>();
+  const auto [given_role, name] = call.positional(BreakLine::kSetColors);
+  const auto role = static_cast<std::size_t>(given_role);
   if (role >= std::size(SUB_COLOR_SET)) return Status::bad_argument;
 
   ColourName& entry = line.colour_names[role];
@@ -55,7 +56,7 @@ Status set_colors(BreakCall call) {
 }
 
 Status change_color(BreakCall call) {
-  const auto [from, to] = call.positional<Colour, Colour>();
+  const auto [from, to] = call.positional(BreakLine::kChangeColor);
   if (call.self.colour == from) call.self.colour = to;
   return Status::ok;
 }

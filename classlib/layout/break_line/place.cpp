@@ -65,8 +65,7 @@ Status reset_name(BreakCall call) {
 Status validate_name(BreakCall call) {
   constexpr int kReported = 3;
   Data& line = call.self;
-  const auto [data_set, variables, others] =
-      call.positional<DataSet*, const ColumnCell*, const ColumnCell*>();
+  const auto [data_set, variables, others] = call.positional(BreakLine::kValidateName);
   TRY(call.answer(kReported, false));
 
   const int number = TRY(number_of_variable(data_set, line.name.view()));

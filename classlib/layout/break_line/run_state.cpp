@@ -31,7 +31,7 @@ Status free_data(BreakCall call) {
 }
 
 Status set_data(BreakCall call) {
-  const auto [size, row] = call.positional<int, char*>();
+  const auto [size, row] = call.positional(BreakLine::kSetData);
   const BreakLine line = receiver(call);
   return call.self.line_count ? line.set_data(row) : line.allocate_data(size);
 }
@@ -44,7 +44,7 @@ Status set_subnum(BreakCall call) {
 Status set_num_levels(BreakCall call) {
   const AttachedCell* first = call.self.cells;
   if (!first || !first->record) return Status::ok;
-  const auto [summary, request] = call.positional<Object, std::int64_t>();
+  const auto [summary, request] = call.positional(BreakLine::kSetNumLevels);
   call.self.levels = TRY(summary.ask<std::int64_t>(
       Method::count_levels, request, first->record->level_key, named(Attr::level_count, answer)));
   return Status::ok;

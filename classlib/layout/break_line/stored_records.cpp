@@ -175,7 +175,7 @@ class Loader {
 
 Status store(BreakCall call) {
   const Data& line = call.self;
-  const auto [owner_position, more, member] = call.positional<int, bool, CatalogMember*>();
+  const auto [owner_position, more, member] = call.positional(BreakLine::kStore);
   const bool has_font = line.flags & kBreakFontSet;
   const int lines_follow = line.lines ? kLinesFollow : 0;
   const Sequel sequel{
@@ -197,10 +197,10 @@ Status store(BreakCall call) {
 }
 
 Status load(ClassCall<Data> call) {
+  const auto [generation, columns, member] = call.positional(BreakLine::kLoad);
   Owned line{TRY(call.class_object.make<BreakLine>())};
-  Loader loader{line, call.data_of(line), call.at<CatalogMember*>(2)};
-  const bool more =
-      TRY(loader.load(call.selector == Method::load_606b, call.at<Collection<Definition>>(1)));
+  Loader loader{line, call.data_of(line), member};
+  const bool more = TRY(loader.load(call.selector == Method::load_606b, columns));
   const Args results = call.from(3);
   TRY(results.answer(Attr::last, !more));
   return results.answer(Attr::result, line.release());

@@ -107,13 +107,13 @@ Status check_stat_attr(ColumnCall call) {
 }
 
 Status check_box(ColumnCall call) {
-  auto [box, correct, error] = call.positional<bool, bool, int>();
+  auto [box, correct, error] = call.positional(Definition::kCheckBox);
   if (box && call.self.flow) {
     log_message(Msg::box_conflict);
     if (correct) {
       call.self.flow = false;
     } else {
-      error = 1;
+      error = true;
     }
   }
   return call.answer(2, error);
@@ -131,7 +131,7 @@ Status check_multilabel(ColumnCall call) {
 Status check_preloadfmt(ColumnCall call) {
   DefinitionData& column = call.self;
   if (!column.preloadfmt) return Status::ok;
-  const auto [complete_columns, complete_rows] = call.positional<bool, bool>();
+  const auto [complete_columns, complete_rows] = call.positional(Definition::kCheckPreloadfmt);
   const bool has_effect = column.exclusive || column.order == Order::data;
   Msg reason = Msg::preloadfmt_needs_class;
   if (column.usage == Usage::group) {
@@ -163,11 +163,11 @@ Status check_column_width(ColumnCall call) {
 
 Status resolve_cwidth(ColumnCall call) {
   const auto [spacing, width, line_size, quiet, error] =
-      call.positional<int, int, int, bool, int>();
+      call.positional(Definition::kResolveCwidth);
   const Misfit misfit = report_misfit(call.self, line_size);
   if (misfit == Misfit::width) call.self.width = width;
   if (misfit == Misfit::spacing) call.self.spacing = spacing;
-  return call.answer(4, misfit == Misfit::none || quiet ? error : 1);
+  return call.answer(4, misfit == Misfit::none || quiet ? error : true);
 }
 
 /// An alias that hides this column marks both, but is not answered as a conflict.

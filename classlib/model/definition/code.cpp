@@ -32,7 +32,7 @@ Status define_symbol(ColumnCall call) {
 /// The level in the error item only rises, so that one item can serve a whole list.
 Status compile(ColumnCall call) {
   DefinitionData& column = call.self;
-  const auto [log, compiler] = call.positional<Task*, Compiler>();
+  const auto [log, compiler] = call.positional(Definition::kCompile);
   const Args options = call.from(2);
   column.compiled = TRY(compiler.compile(log, column.source));
 

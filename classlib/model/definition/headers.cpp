@@ -70,7 +70,7 @@ Status replace_headers(ColumnCall call) {
 Status delete_headers(ColumnCall call) { return call.self.headers.delete_items(); }
 
 Status export_headers(ColumnCall call) {
-  const auto [buffer, given_capacity, separator] = call.positional<char*, int, char>();
+  const auto [buffer, given_capacity, separator] = call.positional(Definition::kExportHeaders);
   const std::size_t capacity = std::max(given_capacity, 0);
   std::string text = TRY(joined_texts(call.self.headers, separator));
   if (text.size() > capacity) {

@@ -86,7 +86,7 @@ Status set_color_from_name(ColumnCall call) {
 }
 
 Status change_color(ColumnCall call) {
-  const auto [from, to] = call.positional<Colour, Colour>();
+  const auto [from, to] = call.positional(Definition::kChangeColor);
   if (call.self.colour == from) call.self.colour = to;
   return Status::ok;
 }

@@ -99,7 +99,7 @@ Result<StackContents> look_into(Stack stack, ColumnCall call) {
 }  // namespace
 
 Status set_format_attrs(ColumnCall call) {
-  const auto [variable, default_width] = call.positional<const Variable*, int>();
+  const auto [variable, default_width] = call.positional(Definition::kSetFormatAttrs);
   if (!TRY(take_format(call, *variable, default_width))) return Status::ok;
   if (variable->is_numeric()) make_summed(call.self);
   width_from_length(call.self);

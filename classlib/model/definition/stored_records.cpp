@@ -251,7 +251,7 @@ bool look_up_variable(DefinitionData& column) {
 
 Status store(ColumnCall call) {
   const DefinitionData& column = call.self;
-  const auto [member, more] = call.positional<CatalogMember*, bool>();
+  const auto [member, more] = call.positional(Definition::kStore);
   const std::vector<Header> headers = TRY(column.headers.items());
   Sequel sequel{more, headers.empty() ? 0 : kHeadersFollow, column.source ? 1 : 0};
   for (int font = 0; font < std::ssize(column.fonts); ++font) {
@@ -268,10 +268,10 @@ Status store(ColumnCall call) {
 
 Status load(ColumnClassCall call) {
   constexpr std::size_t kTagLength = 8;
-  const auto [member, tag, font_pool] = call.positional<CatalogMember*, const char*, Pool*>();
+  const auto [member, tag, font_pool] = call.positional(Definition::kLoad);
   Owned column{TRY(call.class_object.make<Definition>())};
   Loader loader{column, call.data_of(column), member};
-  TRY(loader.load_main_record(call.selector, {tag, kTagLength}));
+  TRY(loader.load_main_record(call.selector, {static_cast<const char*>(tag), kTagLength}));
   const bool bad_format = look_up_variable(call.data_of(column));
   TRY(loader.load_further_records(*font_pool));
 

@@ -200,8 +200,7 @@ Status merge(ListCall call) {
 }
 
 Status compile(ListCall call) {
-  auto* log = call.at<Task*>(0);
-  const auto compiler = call.at<Object>(1);
+  const auto [log, compiler] = call.positional(DefinitionList::kCompile);
   const Args options = call.from(2);
   const auto edited = options.named<Definition>(Attr::edited_column);
   CompileLevel worst = CompileLevel::compiled;

@@ -175,7 +175,7 @@ TEST_F(BreakLineListTest, CompilingAnswersTheWorstOutcomeAndReversesTheLines) {
   static constexpr auto kCompiler =
       describe<NoData>("COMPILER", "BASE.OBJECT", methods(method<compile_block>(Method::compile)));
   host::define_class("TEST", kCompiler);
-  const auto compiler = must(manager().new_instance<Object>({"Test", "Compiler"}));
+  const auto compiler = must(manager().new_instance<Compiler>({"Test", "Compiler"}));
 
   must(add(before, "x", {"bad"}).set_id_number(kUnusableName));
   const BreakLine good = add(after, "region", {"line a;", "line b;"});

@@ -30,10 +30,10 @@ class DefinitionCodeTest : public ColumnTest {
         methods(method<compile>(Method::compile), method<new_symbol>(Method::new_symbol)),
         attributes(field(Attr::length, &ScriptedData::length)));
     host::define_class("TEST", kScripted);
-    compiler = must(manager().new_instance<Object>({"Test", "Scripted"}));
+    compiler = must(manager().new_instance<Compiler>({"Test", "Scripted"}));
   }
 
-  Object compiler;
+  Compiler compiler;
 };
 
 TEST_F(DefinitionCodeTest, AListAnswersTheWorstThatHappenedToItsBlocks) {
