@@ -87,7 +87,7 @@ Status copy(Call<HeaderData> call) {
   const HeaderData& source = call.self;
   Owned copied{TRY(call.object.class_of().make<Header>())};
   HeaderData& target = call.data_of(copied);
-  target.owner = call.at<Object>(1);
+  target.owner = call.named<Object>(Attr::owner);
   target.anchor = source.anchor;
   target.is_trimmed = source.is_trimmed;
   TRY(target.text.assign(copied.pool(), source.text.view()));
@@ -103,7 +103,7 @@ Status trim_header(Call<HeaderData> call) {
   HeaderData& header = call.self;
   if (header.is_trimmed || header.text.empty()) return Status::ok;
 
-  const auto [extra, split] = call.positional<char, char>();
+  const auto [extra, split] = call.positional(Header::kTrimHeader);
   const std::string_view text = header.text.view();
   const std::string trimmed =
       text == "_BREAK_" ? std::string{text} : trim_expanding_chars(text, extra, split);

@@ -9,7 +9,8 @@ namespace {
 HeaderList headers_of(const Call<NoData>& call) { return call.object.as<HeaderList>(); }
 
 Status copy(Call<NoData> call) {
-  const auto [given, owner] = call.positional<HeaderList, Object>();
+  const auto [given] = call.positional(HeaderList::kCopy);
+  const auto owner = call.named<Object>(Attr::owner);
   const HeaderList target = given ? given : TRY(call.object.class_of().make<HeaderList>());
   Finally discard{[&] {
     if (!given) ignore(target.destroy_with_items());

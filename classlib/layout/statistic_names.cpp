@@ -87,7 +87,7 @@ Status translate(Call<NamesData> call) {
 }
 
 Status append(Call<NamesData> call) {
-  const auto [statistic, text] = call.positional<Statistic, std::string_view>();
+  const auto [statistic, text] = call.positional(StatisticNames::kAppend);
   return put_keyword(call, 1, text.size(), TRY(keyword_of(statistic)));
 }
 

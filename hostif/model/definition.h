@@ -182,8 +182,9 @@ class Definition : public Object {
     TRY(send_args(Method::export_headers, kExportHeaders, buffer.data(), out(length), separator));
     return length;
   }
+  /// Every header is sent `trim_header` with the same arguments.
   Status trim_headers(char expanding, char split) const {
-    return send(Method::trim_headers, int{expanding}, int{split});
+    return send_args(Method::trim_headers, Header::kTrimHeader, expanding, split);
   }
   Status enumerate_headers(int& counter) const {
     return send(Method::enumerate_headers, out(counter));

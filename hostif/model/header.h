@@ -37,8 +37,10 @@ class Header : public Object {
   }
 
   /// `expanding` counts as an expanding character beside the usual ones.
+  /// The expanding character and the split character.
+  static constexpr Arguments<char, char> kTrimHeader{};
   Status trim_header(char expanding, char split) const {
-    return send(Method::trim_header, int{expanding}, int{split});
+    return send_args(Method::trim_header, kTrimHeader, expanding, split);
   }
   Status dummy_trim_header() const { return send(Method::dummy_trim_header); }
 
@@ -53,14 +55,17 @@ class HeaderList : public List<Header> {
   static constexpr ClassName kClass{"Rep2", "HeaderList"};
 
   /// Appends copies of the headers to `target`, or to a new list when that is null.
+  /// The list to append to, rewritten with the one appended to; the owner follows by name.
+  static constexpr Arguments<HeaderList> kCopy{};
   Result<HeaderList> copy(HeaderList target, Object new_owner) const {
-    TRY(send(Method::copy, out(target), named(Attr::owner, new_owner)));
+    TRY(send_args(Method::copy, kCopy, out(target), named(Attr::owner, new_owner)));
     return target;
   }
 
   Status update_owner(Object owner) const { return send(Method::update_owner, owner); }
+  /// Every header is sent `trim_header` with the same arguments.
   Status trim_headers(char expanding, char split) const {
-    return send(Method::trim_headers, int{expanding}, int{split});
+    return send_args(Method::trim_headers, Header::kTrimHeader, expanding, split);
   }
 };
 

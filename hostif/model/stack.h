@@ -55,13 +55,20 @@ class Stack : public Object {
     return send_args(Method::create_symbol_name, kCreateSymbolName, bottom, value, statistic,
                      no_alias);
   }
+  /// The compiler, and whether to pass the alias by; sent through the list of stacks.
+  static constexpr Arguments<Object, bool> kAddSymbolName{};
+  /// The columns, the row and the running column; the offsets and a second row follow by name.
+  /// Sent through the list of stacks.
+  static constexpr Arguments<ColumnRecord*, std::byte*, const ColumnRecord*> kGetSymbolValue{};
   Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
   Status get_symbol(Object compiler) const { return send(Method::get_symbol, compiler); }
 
   /// Copies the row's value into the variable, moving the cursor back to the stack's column.
+  static constexpr Arguments<Object, ColumnRecord*, std::byte*, double> kSetSymbolValue{};
   Status set_symbol_value(Object offsets, ColumnRecord*& cursor, std::byte* row,
                           double for_empty) const {
-    return send(Method::set_symbol_value, offsets, out(cursor), row, for_empty);
+    return send_args(Method::set_symbol_value, kSetSymbolValue, offsets, out(cursor), row,
+                     for_empty);
   }
 
   Status another_across(CrossNode* cross_nodes) const {

@@ -36,10 +36,11 @@ class StackList : public List<Stack> {
 
   /// Fills the tree from the definition list and crosses it. `error` is set, with a message, when
   /// a crossing is deeper than the limit (0 for 10); the stacks before it are kept.
-  static Result<StackList> generate(Class lists, Object columns, ExpressionTree tree, int limit,
-                                    bool& error) {
-    return lists.ask<StackList>(Method::generate, columns, tree, limit, named(Attr::result, answer),
-                                named(Attr::error, out(error)));
+  static constexpr Arguments<List<Definition>, ExpressionTree, int> kGenerate{};
+  static Result<StackList> generate(Class lists, List<Definition> columns, ExpressionTree tree,
+                                    int limit, bool& error) {
+    return lists.ask_args<StackList>(Method::generate, kGenerate, columns, tree, limit,
+                                     named(Attr::result, answer), named(Attr::error, out(error)));
   }
 
   Status add_new(Nodes path, Nodes elements) const {
@@ -65,29 +66,41 @@ class StackList : public List<Stack> {
   template <class... A>
   Status get_symbol_values(ColumnRecord* columns, std::byte* row, const ColumnRecord* running,
                            const A&... options) const {
-    return send(Method::get_symbol_values, columns, row, running, options...);
+    return send_args(Method::get_symbol_values, Stack::kGetSymbolValue, columns, row, running,
+                     options...);
   }
 
   /// Copies a data row into the variables.
+  static constexpr Arguments<Object, ColumnRecord*, std::byte*, double> kSetSymbolValues{};
   Status set_symbol_values(Object offsets, ColumnRecord* columns, std::byte* row,
                            double for_empty) const {
-    return send(Method::set_symbol_values, offsets, columns, row, for_empty);
+    return send_args(Method::set_symbol_values, kSetSymbolValues, offsets, columns, row, for_empty);
   }
 
+  static constexpr Arguments<CrossNode*, int> kSetLoadmatching{};
   Status set_loadmatching(CrossNode* cross_nodes, int limit) const {
-    return send(Method::set_loadmatching, cross_nodes, limit);
+    return send_args(Method::set_loadmatching, kSetLoadmatching, cross_nodes, limit);
   }
+  /// The position and count of the stacks, the node, and the cross nodes; the node that follows
+  /// is answered after them.
+  static constexpr Arguments<int, int, const CrossNode*, CrossNode*> kSetToDisplayvarCrossnode{};
   Status set_to_displayvar_crossnode(int position, int count, const CrossNode* node,
                                      CrossNode* cross_nodes, CrossNode*& following) const {
-    return send(Method::set_to_displayvar_crossnode, position, count, node, cross_nodes,
-                out(following));
+    return send_args(Method::set_to_displayvar_crossnode, kSetToDisplayvarCrossnode, position,
+                     count, node, cross_nodes, out(following));
   }
+  /// The fields of a `DisplaySearch` in order; those of a `DisplayNode` are answered after them.
+  static constexpr Arguments<int, int, int, bool, const SuppressionCheck*, const CrossNodeHolder*,
+                             const CrossNode*, CrossNode*>
+      kGetDisplayvarNode{};
   Status get_displayvar_node(const DisplaySearch& in, DisplayNode& found) const {
-    return send(Method::get_displayvar_node, in.first_stack, in.stack_count, in.marker,
-                in.from_holder, in.check, in.holder, in.own, in.cross_nodes, out(found.widest),
-                out(found.suppressed), out(found.second_width), out(found.marked),
-                out(found.found_marked));
+    return send_args(Method::get_displayvar_node, kGetDisplayvarNode, in.first_stack,
+                     in.stack_count, in.marker, in.from_holder, in.check, in.holder, in.own,
+                     in.cross_nodes, out(found.widest), out(found.suppressed),
+                     out(found.second_width), out(found.marked), out(found.found_marked));
   }
+  /// The stack, and the position of the element in it.
+  static constexpr Arguments<Stack, std::size_t> kDecrementSummncol{};
 
  private:
   template <class... A>

@@ -47,8 +47,10 @@ class StatisticNames : public Object {
   }
 
   /// The text followed by the keyword of a statistic.
+  static constexpr Arguments<Statistic, std::string_view> kAppend{};
   Result<std::string> append(std::string_view start, Statistic statistic) const {
-    return rewrite(start, [&](auto text) { return send(Method::append, statistic, text); });
+    return rewrite(start,
+                   [&](auto text) { return send_args(Method::append, kAppend, statistic, text); });
   }
 
  private:

@@ -56,7 +56,8 @@ Status enter_variables(Compiler object, CompilerData& self, const CompilerReques
   TRY(object.new_symbol({"_COL_"}));
   TRY(object.new_symbol({"_ROW_"}));
   TRY(object.new_symbol({"_BREAK_", ValueType::character, kNameLength}));
-  TRY(request.stacks.as<StackList>().apply(Method::add_symbol_name, object, request.no_alias));
+  TRY(request.stacks.as<StackList>().apply_args(Method::add_symbol_name, Stack::kAddSymbolName,
+                                                object, request.no_alias));
   if (request.edited_column) TRY(request.edited_column.as<Definition>().define_symbol(object));
   for (const Variable* variable = request.variables; variable; variable = variable->next) {
     const bool is_text = variable->type() == ValueType::character;

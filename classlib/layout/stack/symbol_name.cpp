@@ -110,7 +110,7 @@ Status add_symbol_name(Call<Data> call) {
       default: break;
     }
   }
-  const auto [compiler, no_alias] = call.positional<Object, bool>();
+  const auto [compiler, no_alias] = call.positional(Stack::kAddSymbolName);
   const auto stack = call.object.as<Stack>();
   TRY(stack.create_symbol_name(call.self.elements().back()->payload, value, statistic, no_alias));
   return stack.define_symbol(compiler);

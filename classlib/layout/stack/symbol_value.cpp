@@ -60,7 +60,7 @@ bool is_protected(const Data& stack, Cell cell, const ColumnRecord* running) {
 Status get_symbol_value(Call<Data> call) {
   const Data& stack = call.self;
   if (!has_value(stack)) return Status::ok;
-  auto [column, row, running] = call.positional<ColumnRecord*, std::byte*, const ColumnRecord*>();
+  auto [column, row, running] = call.positional(Stack::kGetSymbolValue);
   while (column && column->number < stack.column_number) column = column->next;
   if (!fits(stack, column)) return Status::ok;
 
@@ -78,8 +78,7 @@ Status get_symbol_value(Call<Data> call) {
 Status set_symbol_value(Call<Data> call) {
   const Data& stack = call.self;
   if (!has_value(stack)) return Status::ok;
-  auto [offsets, column, row, for_empty] =
-      call.positional<Object, ColumnRecord*, std::byte*, double>();
+  auto [offsets, column, row, for_empty] = call.positional(Stack::kSetSymbolValue);
   while (column && column->number > stack.column_number) column = column->previous;
   if (!fits(stack, column)) return Status::ok;
 

@@ -18,8 +18,7 @@ Status get_symbol_values(Call<Data> call) {
 }
 
 Status set_symbol_values(Call<Data> call) {
-  auto [offsets, cursor, row, for_empty] =
-      call.positional<Object, ColumnRecord*, std::byte*, double>();
+  auto [offsets, cursor, row, for_empty] = call.positional(StackList::kSetSymbolValues);
   while (cursor && cursor->next) cursor = cursor->next;
 
   const auto walk = TRY(stacks_of(call).new_reverse_iterator());

@@ -143,7 +143,7 @@ Status ncol(Call<Data> call) {
 }
 
 Status decrement_summncol(Call<Data> call) {
-  const auto [stack, index] = call.positional<Stack, std::size_t>();
+  const auto [stack, index] = call.positional(StackList::kDecrementSummncol);
   const auto element_of = [index = index](Stack of) {
     const Nodes elements = of ? *of.elements() : Nodes{};
     return index < elements.size() ? elements[index] : nullptr;

@@ -43,7 +43,7 @@ Status search(StackList stacks, const DisplaySearch& in, DisplayNode& found) {
 }  // namespace
 
 Status set_loadmatching(Call<Data> call) {
-  auto [record, limit] = call.positional<CrossNode*, int>();
+  auto [record, limit] = call.positional(StackList::kSetLoadmatching);
   const int count = TRY(stacks_of(call).num_items());
   for (int position = 1; record && position <= count; ++position) {
     record->load_mark = true;
@@ -55,7 +55,7 @@ Status set_loadmatching(Call<Data> call) {
 
 Status set_to_displayvar_crossnode(Call<Data> call) {
   const StackList stacks = stacks_of(call);
-  auto [position, count, record, records] = call.positional<int, int, CrossNode*, CrossNode*>();
+  auto [position, count, record, records] = call.positional(StackList::kSetToDisplayvarCrossnode);
   for (; count > 0; --count) TRY(TRY(stacks.item_at(position++)).set_cross_index(record->index));
 
   if (!record->pending || position > TRY(stacks.num_items())) return Status::ok;
@@ -64,10 +64,8 @@ Status set_to_displayvar_crossnode(Call<Data> call) {
 
 Status get_displayvar_node(Call<Data> call) {
   const StackList stacks = stacks_of(call);
-  auto in = std::make_from_tuple<DisplaySearch>(
-      call.positional<int, int, int, bool, const SuppressionCheck*, const CrossNodeHolder*,
-                      const CrossNode*, CrossNode*>());
-  if (call.at<Item>(0).type == Type::object) in.first_stack = *stacks.index_of(call.at<Stack>(0));
+  const auto in =
+      std::make_from_tuple<DisplaySearch>(call.positional(StackList::kGetDisplayvarNode));
 
   const Args results = call.from(8);
   DisplayNode found{results.at<CrossNode*>(0), results.at<CountFlag>(1)};

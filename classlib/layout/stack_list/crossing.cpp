@@ -147,7 +147,7 @@ Result<bool> stkgen(StackList stacks, ExpressionTree tree, int limit) {
 }  // namespace
 
 Status generate(ClassCall<Data> call) {
-  const auto [columns, tree, limit] = call.positional<List<Definition>, ExpressionTree, int>();
+  const auto [columns, tree, limit] = call.positional(StackList::kGenerate);
   const StackList stacks = TRY(call.class_object.make<StackList>());
   Finally discard{[&] { ignore(stacks.destroy_with_items()); }};
 
