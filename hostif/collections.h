@@ -121,6 +121,9 @@ Result<T> find_if(const Collection<T>& list, Matches matches) {
   return T{};
 }
 
+/// The arguments of `add` and `replace_at` on a map: the key, an item of any type, and its value.
+inline constexpr Arguments<Item, std::int64_t> kKeyAndValue{};
+
 /// A host map from pointers to integers, walked in the order in which the keys were added.
 template <class Key>
 class AssociativeArray : public Object {
@@ -135,8 +138,12 @@ class AssociativeArray : public Object {
     VYX_READS(int, value)
   };
 
-  Status add(Key key, int value) const { return send(Method::add, key, value); }
-  Status replace(Key key, int value) const { return send(Method::replace_at, key, value); }
+  Status add(Key key, int value) const {
+    return send_args(Method::add, kKeyAndValue, to_item(key), value);
+  }
+  Status replace(Key key, int value) const {
+    return send_args(Method::replace_at, kKeyAndValue, to_item(key), value);
+  }
   Result<Owned<Walk>> new_iterator() const {
     return Owned{TRY(ask<Walk>(Method::new_iterator, answer))};
   }

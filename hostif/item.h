@@ -182,13 +182,9 @@ class Args {
     return position < size() ? from_item<T>(items_[position]) : T{};
   }
 
-  /// The first items, one for each type: `auto [from, to] = call.positional<Colour, Colour>();`
+  /// The first items, one for each declared type: `auto [from, to] = call.positional(kDeclared);`
   template <class... T>
   std::tuple<T...> positional(Arguments<T...>) const {
-    return positional<T...>();
-  }
-  template <class... T>
-  std::tuple<T...> positional() const {
     return [&]<std::size_t... kPosition>(std::index_sequence<kPosition...>) {
       return std::tuple<T...>{at<T>(kPosition)...};
     }

@@ -16,14 +16,17 @@ struct ListingTarget {
   int width = 0;
   void* last = nullptr;
 
+  /// The four items of a listing method: the fields above in order.
+  static constexpr Arguments<LineWriter*, void*, int, void*> kItems{};
+
   /// The target that a listing method was given as its four items.
   static ListingTarget from(Args args) {
-    return std::make_from_tuple<ListingTarget>(args.positional<LineWriter*, void*, int, void*>());
+    return std::make_from_tuple<ListingTarget>(args.positional(kItems));
   }
 
   /// Sends a listing method with this target as its four items.
   Status receive(Object from, Method listing) const {
-    return from.send(listing, writer, first, width, last);
+    return from.send_args(listing, kItems, writer, first, width, last);
   }
 };
 

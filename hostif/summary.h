@@ -123,7 +123,10 @@ class Summary : public Object {
   VYX_ATTRIBUTE(DataSet*, data_set)
 
   /// Takes a copy of the request, and forgets any earlier run and subsets.
-  Status define(const SummaryRequest& request) const { return send(Method::define, &request); }
+  static constexpr Arguments<const SummaryRequest*> kDefine{};
+  Status define(const SummaryRequest& request) const {
+    return send_args(Method::define, kDefine, &request);
+  }
 
   /// Finds the BY groups and selects the first. A summary that was never defined has no classes.
   /// Fails when the data set is not sorted, or a variable has the wrong type for its use.
@@ -131,8 +134,10 @@ class Summary : public Object {
 
   /// From the next run on, leaves out the observations that have one of these values. Here and in
   /// `value_text`, classes and values are counted from 1.
+  /// The class, and the values as an address and a count.
+  static constexpr Arguments<std::int64_t, const std::int64_t*, std::size_t> kExclude{};
   Status exclude(std::int64_t class_number, std::span<const std::int64_t> values) const {
-    return send(Method::exclude, class_number, values.data(), std::ssize(values));
+    return send_args(Method::exclude, kExclude, class_number, values.data(), values.size());
   }
 
   /// Forgets the result of the last run, but not the request or the subsets.
@@ -141,8 +146,9 @@ class Summary : public Object {
   /// The result of the last run; it belongs to the summary.
   Result<SummaryIndex*> index() const { return ask<SummaryIndex*>(Method::summary_index, answer); }
 
+  static constexpr Arguments<std::int64_t, std::int64_t> kValueText{};
   Result<std::string_view> value_text(std::int64_t class_number, std::int64_t value) const {
-    return ask<std::string_view>(Method::value_text, class_number, value, answer);
+    return ask_args<std::string_view>(Method::value_text, kValueText, class_number, value, answer);
   }
 };
 

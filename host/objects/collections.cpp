@@ -291,7 +291,7 @@ namespace associative_array {
 
 Status put(Call<NoData> call) {
   ListData& list = list_data(call.object);
-  const auto [key, value] = call.positional<Item, std::int64_t>();
+  const auto [key, value] = call.positional(kKeyAndValue);
   if (const int position = position_of(list, key)) {
     list.entries[position - 1].value = value;
     return Status::ok;

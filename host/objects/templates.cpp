@@ -34,9 +34,10 @@ struct Table {
     return call.call_parent();
   }
 
-  template <class Given>
+  /// `kDeclared` is the name and the value.
+  template <auto kDeclared>
   static Status add(Call<Table> call) {
-    const auto [name, value] = call.template positional<std::string_view, Given>();
+    const auto [name, value] = call.positional(kDeclared);
     (*call.self.by_name)[upper_case(name)] = value;
     return Status::ok;
   }
@@ -74,7 +75,7 @@ Status has_settings(Call<Data> call) {
 }
 
 Status read_attributes(Call<Data> call) {
-  const auto [stream, closing] = call.positional<TokenStream*, std::string_view>();
+  const auto [stream, closing] = call.positional(StyleSettings::kReadAttributes);
   if (!read_style_attributes(*stream, closing, *call.self.by_name)) return Status::already_reported;
   return call.answer(2, CountFlag{!call.self.by_name->empty()});
 }
@@ -101,7 +102,7 @@ Status restore(Call<Data> call) {
 
 constexpr auto kClass = describe<Data>(
     "STYLE", "BASE.OBJECT", class_methods(method<Data::make>(Method::new_)),
-    methods(method<Data::add<std::string_view>>(Method::add),
+    methods(method<Data::add<StyleSettings::kPut>>(Method::add),
             method<Data::item_at>(Method::item_at), method<clone>(Method::clone),
             method<merge>(Method::merge), method<has_settings>(Method::has_settings),
             method<read_attributes>(Method::read_attributes),
@@ -117,8 +118,8 @@ using Data = Table<StyleSettings>;
 
 constexpr auto kClass = describe<Data>(
     "STYLES", "BASE.OBJECT", class_methods(method<Data::make>(Method::new_)),
-    methods(method<Data::add<StyleSettings>>(Method::add), method<Data::item_at>(Method::item_at),
-            method<Data::destroy>(Method::delete_)));
+    methods(method<Data::add<StyleSource::kAdd>>(Method::add),
+            method<Data::item_at>(Method::item_at), method<Data::destroy>(Method::delete_)));
 
 }  // namespace styles
 

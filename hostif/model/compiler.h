@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hostif/collections.h"
+#include "hostif/model/source_list.h"
 #include "hostif/services/compiler.h"
 
 namespace vyx {
@@ -69,9 +70,10 @@ class Compiler : public Object {
 
   /// Compiles the lines of one block. Answers its number, or 0 when it has errors. `owner` is the
   /// break line that receives its LINE statements.
-  Result<std::int16_t> compile(Task* log, Object source, Object owner = {}) const {
-    return ask<std::int16_t>(Method::compile, log, source, named(Attr::block_owner, owner),
-                             named(Attr::compiled, answer));
+  static constexpr Arguments<Task*, SourceList> kCompile{};
+  Result<std::int16_t> compile(Task* log, SourceList source, Object owner = {}) const {
+    return ask_args<std::int16_t>(Method::compile, kCompile, log, source,
+                                  named(Attr::block_owner, owner), named(Attr::compiled, answer));
   }
   Status gencode() const { return send(Method::gencode); }
   Status reset_idsymbols() const { return send(Method::reset_idsymbols); }

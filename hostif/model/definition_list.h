@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hostif/added_item.h"
+#include "hostif/model/break_line_list.h"
 #include "hostif/model/definition.h"
 #include "hostif/model/list.h"
 
@@ -22,8 +23,9 @@ class DefinitionList : public List<Definition> {
   static constexpr ClassName kClass{"Rep2", "DefinitionList"};
 
   /// Adds a column for every variable of a data set.
+  static constexpr Arguments<DataSet*, int, int> kPopulate{};
   Status populate(DataSet* data_set, int default_width, int spacing) const {
-    return send(Method::populate, data_set, default_width, spacing);
+    return send_args(Method::populate, kPopulate, data_set, default_width, spacing);
   }
 
   /// Makes a column and places it; by default to the right of the remembered position. The options
@@ -53,27 +55,32 @@ class DefinitionList : public List<Definition> {
 
   /// The smallest balanced range from `first` through `last`. When there is none the bounds are
   /// null, and `window` has shown why.
+  /// The last and the first column; the bounds are answered after them.
+  static constexpr Arguments<Definition, Definition> kFindBounds{};
   Result<Bounds> find_bounds(Definition last, Definition first, Window* window = nullptr) const {
     Bounds bounds;
-    TRY(send(Method::find_bounds, last, first, out(bounds.left), out(bounds.right),
-             named(Attr::window, window)));
+    TRY(send_args(Method::find_bounds, kFindBounds, last, first, out(bounds.left),
+                  out(bounds.right), named(Attr::window, window)));
     return bounds;
   }
 
   /// Puts brackets around a range unless it has them, and answers the brackets.
+  /// The left and the right column, rewritten with the brackets.
+  static constexpr Arguments<Definition, Definition> kCreateGroup{};
   Result<Bounds> create_group(Bounds range) const {
-    TRY(send(Method::create_group, out(range.left), out(range.right)));
+    TRY(send_args(Method::create_group, kCreateGroup, out(range.left), out(range.right)));
     return range;
   }
 
   /// Takes a column out of the list, without deleting it, and out of the chain. Its break lines
   /// are deleted from `break_lines`, which may be null. `last_printable` refuses.
-  Status prune(Definition column, Object break_lines, AddedItem*& chain,
+  static constexpr Arguments<Definition, BreakLineList, AddedItem*> kPrune{};
+  Status prune(Definition column, BreakLineList break_lines, AddedItem*& chain,
                bool keep_break_lines = false) const {
-    return send(Method::prune, column, break_lines, out(chain),
-                named(Attr::keep_break_lines, keep_break_lines));
+    return send_args(Method::prune, kPrune, column, break_lines, out(chain),
+                     named(Attr::keep_break_lines, keep_break_lines));
   }
-  Status prune(Definition column, Object break_lines) const {
+  Status prune(Definition column, BreakLineList break_lines) const {
     AddedItem* no_chain = nullptr;
     return prune(column, break_lines, no_chain);
   }

@@ -60,11 +60,13 @@ class Parser : public Object {
 
   /// A parser for the LINE statements of one compute block. Until it is deleted its compile context
   /// is the current parse state. The owner is null for the block of a column.
+  static constexpr Arguments<Task*, Compiler> kNewCompileParser{};
   static Result<Parser> new_compile_parser(Class parsers, Task* log, Compiler compiler,
                                            BreakLine owner, ParseState*& context) {
-    return parsers.ask<Parser>(
-        Method::new_compile_parser, log, compiler, named(Attr::block_owner, owner),
-        named(Attr::compile_context, out(context)), named(Attr::result, answer));
+    return parsers.ask_args<Parser>(Method::new_compile_parser, kNewCompileParser, log, compiler,
+                                    named(Attr::block_owner, owner),
+                                    named(Attr::compile_context, out(context)),
+                                    named(Attr::result, answer));
   }
 
   // Of a compile parser.

@@ -43,15 +43,17 @@ class StyleSettings : public Object {
 
   /// Reads name=value pairs from the stream's current token up to the closing one. Answers whether
   /// there were any, or `already_reported`.
+  static constexpr Arguments<TokenStream*, std::string_view> kReadAttributes{};
   Result<bool> read_attributes(TokenStream* stream, std::string_view closing) const {
     CountFlag any{true};
-    TRY(send(Method::read_attributes, stream, closing, out(any), CountFlag{true}));
+    TRY(send_args(Method::read_attributes, kReadAttributes, stream, closing, out(any)));
     return bool{any};
   }
 
   /// Sets one attribute, whose name ignores case.
+  static constexpr Arguments<std::string_view, std::string_view> kPut{};
   Status put(std::string_view name, std::string_view value) const {
-    return send(Method::add, name, value);
+    return send_args(Method::add, kPut, name, value);
   }
 
   /// The value of one attribute; `not_found` when it is not set.
@@ -67,8 +69,9 @@ class StyleSource : public Object {
   static constexpr ClassName kClass{"Template", "Styles"};
 
   /// Enters a style, which stays its owner's.
+  static constexpr Arguments<std::string_view, StyleSettings> kAdd{};
   Status add(std::string_view name, StyleSettings style) const {
-    return send(Method::add, name, style);
+    return send_args(Method::add, kAdd, name, style);
   }
 };
 

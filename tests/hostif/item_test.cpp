@@ -35,8 +35,9 @@ TEST(ItemDeathTest, ArgumentsReadInTheWrongOrderStopTheChecked) {
   const std::string_view name = "sales";
   Item items[] = {to_item(name), to_item(3)};
   const Args args{items};
-  EXPECT_EQ(std::get<1>(args.positional<std::string_view, int>()), 3);
-  EXPECT_DEATH(static_cast<void>(args.positional<int, std::string_view>()), "type it holds");
+  EXPECT_EQ(std::get<1>(args.positional(Arguments<std::string_view, int>{})), 3);
+  EXPECT_DEATH(static_cast<void>(args.positional(Arguments<int, std::string_view>{})),
+               "type it holds");
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ class BlockCompiler {
 
 Result<std::int16_t> compile_source(CompilerCall call) {
   constexpr std::int16_t kNoBlock = 0;
-  const auto [log, source] = call.positional<Task*, SourceList>();
+  const auto [log, source] = call.positional(Compiler::kCompile);
   const bool has_room = call.self.block_count < std::numeric_limits<std::int16_t>::max();
   if (!source || call.self.generated || !has_room) return kNoBlock;
   const std::vector<std::string_view> lines = TRY(source.items());

@@ -49,7 +49,7 @@ Status new_compile_parser(ClassCall<ParserData> call) {
   parser.context->enter();
   attach(call, parser);
 
-  std::tie(parser.log, parser.compiler) = call.positional<Task*, Compiler>();
+  std::tie(parser.log, parser.compiler) = call.positional(Parser::kNewCompileParser);
   parser.break_line = call.named<BreakLine>(Attr::block_owner);
   parser.semantic_routine = TRY(routine_handle(semantics));
   parser.compound_routine = TRY(routine_handle(compnd));

@@ -118,7 +118,7 @@ Result<std::span<const Definition>> listed_items(std::span<const Definition> ite
 }  // namespace
 
 Status populate(ListCall call) {
-  const auto [data_set, default_width, spacing] = call.positional<DataSet*, int, int>();
+  const auto [data_set, default_width, spacing] = call.positional(DefinitionList::kPopulate);
   const int count = xoinfo(data_set).variables;
   for (int number = 1; number <= count; ++number) {
     const Result<const Variable*> described = xvname(data_set, number);

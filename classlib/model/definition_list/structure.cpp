@@ -216,7 +216,7 @@ Status add_new(ListCall call) {
 
 Status find_bounds(ListCall call) {
   const DefinitionList columns = columns_of(call);
-  const auto [last, first] = call.positional<Definition, Definition>();
+  const auto [last, first] = call.positional(DefinitionList::kFindBounds);
   const int start = TRY(columns.index_of(first));
   int right = TRY(columns.index_of(last));
   if (start < 1 || right < start) {
@@ -240,7 +240,7 @@ Status find_bounds(ListCall call) {
 }
 
 Status create_group(ListCall call) {
-  const auto range = std::make_from_tuple<Bounds>(call.positional<Definition, Definition>());
+  const auto range = std::make_from_tuple<Bounds>(call.positional(DefinitionList::kCreateGroup));
   if (!range.left || !range.right) return Status::bad_argument;
   Bounds brackets = TRY(brackets_of(columns_of(call), range));
   if (!brackets.left) brackets = TRY(add_brackets(columns_of(call), range));
@@ -250,8 +250,7 @@ Status create_group(ListCall call) {
 
 Status prune(ListCall call) {
   const DefinitionList columns = columns_of(call);
-  const auto [column, break_lines, chain] =
-      call.positional<Definition, BreakLineList, AddedItem*>();
+  const auto [column, break_lines, chain] = call.positional(DefinitionList::kPrune);
   int position = TRY(position_of(columns, column));
   if (column.is_printable() && TRY(columns.count(Method::is_printable)) == 1) {
     return Status::last_printable;

@@ -33,7 +33,7 @@ Status destroy(SummaryCall call) {
 }
 
 Status define(SummaryCall call) {
-  const auto [request] = call.positional<const SummaryRequest*>();
+  const auto [request] = call.positional(Summary::kDefine);
   if (!request) return Status::bad_argument;
   Work& work = *call.self.work;
   work.engine.reset();
@@ -72,8 +72,7 @@ Status run(SummaryCall call) {
 }
 
 Status exclude(SummaryCall call) {
-  const auto [class_number, values, count] =
-      call.positional<std::int64_t, const std::int64_t*, std::size_t>();
+  const auto [class_number, values, count] = call.positional(Summary::kExclude);
   Work& work = *call.self.work;
   if (class_number < 1 || class_number > std::ssize(work.request.classes))
     return Status::index_out_of_range;
@@ -95,7 +94,10 @@ Status summary_index(SummaryCall call) {
 }
 
 Status value_text(SummaryCall call) {
-  const auto [class_number, value] = call.positional<std::size_t, std::size_t>();
+  // A number below 1 wraps round to one that is out of range.
+  const auto [given_class, given_value] = call.positional(Summary::kValueText);
+  const auto class_number = static_cast<std::size_t>(given_class);
+  const auto value = static_cast<std::size_t>(given_value);
   const std::optional<SummaryEngine>& engine = call.self.work->engine;
   if (!engine || class_number - 1 >= engine->class_count()) return Status::index_out_of_range;
   const auto values = engine->values(static_cast<int>(class_number - 1));
