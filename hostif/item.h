@@ -125,33 +125,74 @@ inline Item to_item(Item item, Attr number = Attr::none) {
   return item;
 }
 
+namespace detail {
+enum class Kind { empty, number, real, text, address };
+
+constexpr Kind kind_of(Type type) {
+  switch (type) {
+    case Type::none: return Kind::empty;
+    case Type::byte:
+    case Type::int16:
+    case Type::int32:
+    case Type::int64:
+    case Type::flag: return Kind::number;
+    case Type::real: return Kind::real;
+    case Type::text: return Kind::text;
+    default: return Kind::address;
+  }
+}
+}  // namespace detail
+
 /// Whether an item of the given type can be read as a value of the wanted one: any number as any
 /// number, any address as any address, but a number never as an address, a text or a real, nor
 /// the other way round. An empty item reads as anything.
-bool readable_as(Type given, Type wanted);
+constexpr bool readable_as(Type given, Type wanted) {
+  const detail::Kind kind = detail::kind_of(given);
+  return kind == detail::Kind::empty || kind == detail::kind_of(wanted);
+}
+
+/// The type of item that `from_item<T>` reads a T from.
+template <class T>
+constexpr Type wanted_type() {
+  if constexpr (Handle<T>)
+    return Type::object;
+  else if constexpr (std::same_as<T, std::string_view>)
+    return Type::text;
+  else if constexpr (std::is_pointer_v<T>)
+    return Type::pointer;
+  else if constexpr (std::same_as<T, double>)
+    return Type::real;
+  else
+    return Type::int64;
+}
+
+/// Whether a T that is sent arrives as an item that reads back as a T. A `const char*`, say, is
+/// sent as a text but read as an address; an `Item` is handed over as it is.
+template <class T>
+constexpr bool travels() {
+  if constexpr (std::same_as<T, Item>)
+    return true;
+  else
+    return readable_as(type_of<T>(), wanted_type<T>());
+}
 
 template <class T>
 T from_item(const Item& item) {
-  const auto read_as = [&item](Type wanted) {
-    VYX_INVARIANT(readable_as(item.type, wanted), "an item is read as the type it holds");
-  };
   if constexpr (std::same_as<T, Item>) {
     return item;
-  } else if constexpr (Handle<T>) {
-    read_as(Type::object);
-    return T{static_cast<ObjectHeader*>(item.pointer)};
-  } else if constexpr (std::same_as<T, std::string_view>) {
-    read_as(Type::text);
-    return {static_cast<const char*>(item.data), static_cast<std::size_t>(item.count)};
-  } else if constexpr (std::is_pointer_v<T>) {
-    read_as(Type::pointer);
-    return reinterpret_cast<T>(item.pointer);
-  } else if constexpr (std::same_as<T, double>) {
-    read_as(Type::real);
-    return item.real;
   } else {
-    read_as(Type::int64);
-    return static_cast<T>(item.type == Type::flag ? item.count : item.integer);
+    VYX_INVARIANT(readable_as(item.type, wanted_type<T>()), "an item is read as the type it holds");
+    if constexpr (Handle<T>) {
+      return T{static_cast<ObjectHeader*>(item.pointer)};
+    } else if constexpr (std::same_as<T, std::string_view>) {
+      return {static_cast<const char*>(item.data), static_cast<std::size_t>(item.count)};
+    } else if constexpr (std::is_pointer_v<T>) {
+      return reinterpret_cast<T>(item.pointer);
+    } else if constexpr (std::same_as<T, double>) {
+      return item.real;
+    } else {
+      return static_cast<T>(item.type == Type::flag ? item.count : item.integer);
+    }
   }
 }
 
@@ -185,6 +226,7 @@ class Args {
   /// The first items, one for each declared type: `auto [from, to] = call.positional(kDeclared);`
   template <class... T>
   std::tuple<T...> positional(Arguments<T...>) const {
+    static_assert((travels<T>() && ...), "every declared type reads back as it was sent");
     return [&]<std::size_t... kPosition>(std::index_sequence<kPosition...>) {
       return std::tuple<T...>{at<T>(kPosition)...};
     }

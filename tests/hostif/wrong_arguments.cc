@@ -1,5 +1,5 @@
-// A send whose arguments differ from those declared for its method, which must not compile. Each
-// build of it defines one of the faults below.
+// Sends whose arguments differ from those declared for their method, and a declaration of a type
+// that cannot travel in an item; none of them may compile. Each build defines one of the faults.
 #include "hostif/object.h"
 
 namespace vyx {
@@ -19,7 +19,12 @@ Status send_it(Object target) {
   return target.send_args(Method::set, kDeclared, 3, std::string_view{"sales"}, 2);
 #elif defined(REWRITTEN)
   return target.send_args(Method::set, kDeclared, out(flag), std::string_view{"sales"}, true);
+#elif defined(UNREADABLE)
+  // A pointer to characters goes as a text, measured up to its null, and is read as an address.
+  static_cast<void>(Args{}.positional(Arguments<const char*>{}));
+  return target.send(Method::set);
 #else
+  static_cast<void>(Args{}.positional(kDeclared));
   return target.send_args(Method::set, kDeclared, 3, std::string_view{"sales"}, true,
                           named(Attr::index, out(count)));
 #endif
