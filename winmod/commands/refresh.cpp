@@ -85,7 +85,8 @@ Status renew_row_buffer(ReportWindowData& data) {
       std::int64_t{data.row_width} * std::max(data.page_size, data.lines_per_page);
   if (data.row_buffer_size > 0)
     data.row_buffer = TRY(data.page_pool->make<char>(data.row_buffer_size));
-  return data.break_lines.apply(Method::set_data, data.row_width, data.row_buffer);
+  return data.break_lines.apply_args(Method::set_data, BreakLine::kSetData, data.row_width,
+                                     data.row_buffer);
 }
 
 }  // namespace
