@@ -34,9 +34,10 @@ struct SummaryRequest {
   std::vector<ByVariable> by;
   bool not_sorted = false;
   std::vector<Classing> classes;
-  std::vector<int> row_classes;  // those that make and sort the rows, from left to right
-  bool complete_rows = false;    // a group for every combination, even without observations
-  bool missing = false;          // missing values are classes, for every class
+  std::vector<int> row_classes;   // those that make and sort the rows, from left to right
+  bool complete_rows = false;     // a group for every combination, even without observations
+  bool each_observation = false;  // the observations of the groups are asked for one by one
+  bool missing = false;           // missing values are classes, for every class
   int frequency = 0;
   int weight = 0;
   bool exclude_nonpositive_weights = false;
@@ -97,17 +98,20 @@ class SummaryIndex {
   virtual std::size_t group_count() const = 0;
   virtual std::span<const ValueNumber> key(std::size_t group) const = 0;
 
-  /// The observations of a group, in the order of the data.
+  /// The observations of a group, in the order of the data; only a request for each observation
+  /// is sure to have them.
   virtual std::span<const Observation> observations(std::size_t group) = 0;
 
-  virtual MeasureId add_measure(const Measure&) = 0;
+  /// Fails when the values that the measure needs cannot be read.
+  virtual Result<MeasureId> add_measure(const Measure&) = 0;
 
   /// A measure over the observations whose first row classes have the given values: a whole key
   /// for a group, its first values for a break, none for the report. Missing when no observation
   /// is there, except that observations are counted as 0.
   virtual double statistic(MeasureId, std::span<const ValueNumber> key) = 0;
 
-  /// A measure of one observation; missing when it falls under other ACROSS values.
+  /// A measure of one observation, of a request for each observation; missing when it falls under
+  /// other ACROSS values.
   virtual double detail(MeasureId, Observation) = 0;
 
  protected:

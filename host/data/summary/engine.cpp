@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "host/kernel/log.h"
-#include "hostif/services/kernel.h"
+#include "hostif/invariant.h"
 
 namespace vyx::host {
 namespace {
@@ -17,8 +17,8 @@ constexpr std::size_t kMostCompleteRows = 50'000'000;
 const Tallies* SummaryEngine::tallies_for(const Table& table, const SummaryRequest& request,
                                           const Exclusions& exclusions) {
   const Tallies* tallies = table.tallies();
-  if (!tallies || !table.shows_all() || !request.by.empty() || request.frequency != 0 ||
-      request.weight != 0 || !exclusions.empty())
+  if (!tallies || request.each_observation || !table.shows_all() || !request.by.empty() ||
+      request.frequency != 0 || request.weight != 0 || !exclusions.empty())
     return nullptr;
   // Every combination must be one cell of a crossing by all the classes.
   std::vector<bool> covered(tallies->classed().size());
@@ -91,19 +91,15 @@ Status SummaryEngine::leave_tallies() {
 /// Goes on with the observations, when the tallies cannot give what is asked. The classes stay as
 /// they are, and the groups come out the same; the crossings of the tallies are kept, since the
 /// keys of their cells may be in use.
-void SummaryEngine::observe() {
-  if (!tallied_ || unreadable_) return;
-  if (const Status read = leave_tallies(); failed(read)) {
-    unreadable_ = true;
-    xprrlog(nullptr, read);
-    return;
-  }
+Status SummaryEngine::observe() {
+  TRY(leave_tallies());
   crossings_of_tallies_.push_back(std::move(crossings_));
   crossings_.clear();
   tallies_.clear();
   gather_observations(by_group_);
   rows_ = &crossing_of(request_.row_classes);
   for (Gauge& gauge : gauges_) gauge = gauge_of(gauge.measure);
+  return Status::ok;
 }
 
 std::size_t SummaryEngine::observation_count() const {
@@ -199,7 +195,7 @@ std::span<const ValueNumber> SummaryEngine::key(std::size_t group) const {
 }
 
 std::span<const Observation> SummaryEngine::observations(std::size_t group) {
-  observe();
+  VYX_INVARIANT(!tallied_, "the observations are asked for only once the values are read");
   if (tallied_) return {};
   const auto cell = static_cast<Cell>(group);
   return rows_->observations(complete_keys_.empty() ? CellRange{cell, cell + 1}

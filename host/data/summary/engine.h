@@ -23,7 +23,9 @@ using Exclusions = std::map<int, std::vector<ValueNumber>>;
 /// values, the engine works with those combinations in place of the observations for as long as
 /// what is asked comes out of them exactly as out of the observations: each cell of a crossing is
 /// then one combination, whose moments were made by the same additions in the same order. When
-/// something else is asked, the values are read, and the engine goes on with the observations.
+/// something else is asked, the values are read, and the engine goes on with the observations. A
+/// request for each observation reads the values at once, so that a file that cannot be read again
+/// ends the run and not some later question.
 class SummaryEngine final : public SummaryIndex {
  public:
   /// The tallies of the table, if they could serve the request; the values must be there if not.
@@ -45,14 +47,14 @@ class SummaryEngine final : public SummaryIndex {
     return classes_[class_number].values();
   }
   bool occurs(std::span<const ClassPick> picks) override;
-  /// An observation is known only from `observations`, after which the engine has left tallies.
+  /// An observation is known only from `observations`, which the engine has only without tallies.
   bool falls_under(Observation observation, std::span<const ClassPick> picks) const override;
 
   std::size_t group_count() const override { return group_count_; }
   std::span<const ValueNumber> key(std::size_t group) const override;
   std::span<const Observation> observations(std::size_t group) override;
 
-  MeasureId add_measure(const Measure& measure) override;
+  Result<MeasureId> add_measure(const Measure& measure) override;
   double statistic(MeasureId id, std::span<const ValueNumber> key) override;
   double detail(MeasureId id, Observation observation) override;
 
@@ -78,7 +80,7 @@ class SummaryEngine final : public SummaryIndex {
   std::size_t place_among(std::span<Column* const> columns, int variable) const;
   bool tallies_give(const Measure& measure) const;
   Status leave_tallies();
-  void observe();
+  Status observe();
   Gauge gauge_of(const Measure& measure) const;
 
   void gather_observations(std::size_t by_group);
@@ -94,8 +96,7 @@ class SummaryEngine final : public SummaryIndex {
   double finished(Gauge& gauge, double value);
 
   Table& table_;
-  const Tallies* tallied_;   // while its combinations stand for the observations
-  bool unreadable_ = false;  // the values could not be read
+  const Tallies* tallied_;  // while its combinations stand for the observations
   const SummaryRequest request_;
   const Exclusions exclusions_;
   const std::vector<std::size_t> by_starts_;

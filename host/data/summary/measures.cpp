@@ -3,8 +3,8 @@
 
 namespace vyx::host {
 
-MeasureId SummaryEngine::add_measure(const Measure& measure) {
-  if (tallied_ && !tallies_give(measure)) observe();
+Result<MeasureId> SummaryEngine::add_measure(const Measure& measure) {
+  if (tallied_ && !tallies_give(measure)) TRY(observe());
   gauges_.push_back(gauge_of(measure));
   return static_cast<MeasureId>(gauges_.size() - 1);
 }
@@ -51,7 +51,6 @@ double SummaryEngine::statistic(MeasureId id, std::span<const ValueNumber> key) 
 }
 
 double SummaryEngine::detail(MeasureId id, Observation observation) {
-  observe();
   if (tallied_) return kMissing;
   Gauge& gauge = gauges_[static_cast<std::size_t>(id)];
   if (!gauge.defined || !falls_under(observation, gauge.measure.across)) return kMissing;

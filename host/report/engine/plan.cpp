@@ -69,6 +69,7 @@ Status request_summary(Plan& plan, const Definitions& columns) {
   plan.complete_columns = TRY(options.complete_columns());
   SummaryRequest& request = plan.request = state().statements;
   request.complete_rows = TRY(options.complete_rows()) && !plan.has_detail_rows;
+  request.each_observation = plan.has_detail_rows;
   request.missing = block.missing;
   request.exclude_nonpositive_weights = TRY(options.exclnpwgt());
   request.divisor = TRY(options.vardef());

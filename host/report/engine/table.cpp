@@ -52,13 +52,13 @@ class Positions {
   std::vector<std::int64_t> positions_;
 };
 
-Column column_of(const Series& series, std::vector<ClassPick> across, SummaryIndex& index) {
+Result<Column> column_of(const Series& series, std::vector<ClassPick> across, SummaryIndex& index) {
   Column column{.series = &series, .across = std::move(across)};
   if (series.source == Source::class_value) column.values = index.values(series.class_number);
   if (series.source == Source::statistic) {
     Measure measure = series.measure;
     measure.across = column.across;
-    column.measure = index.add_measure(measure);
+    column.measure = TRY(index.add_measure(measure));
   }
   return column;
 }
@@ -104,7 +104,7 @@ Result<Table> Table::make(const Plan& plan, SummaryIndex& index, DefinitionList 
 
     auto picks = positions.picks(series);
     if (!picks || (!plan.complete_columns && !picks->empty() && !index.occurs(*picks))) continue;
-    table.columns.push_back(column_of(series, std::move(*picks), index));
+    table.columns.push_back(TRY(column_of(series, std::move(*picks), index)));
     if (table.columns.size() > kMostColumns) return too_many(table.columns);
   }
   return table;

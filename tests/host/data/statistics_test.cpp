@@ -196,7 +196,8 @@ TEST_F(StatisticsTest, QuantilesOfManyTiesAgreeWithTheTextbookInAnyOrderAsked) {
         } else if (!values.empty()) {
           expected = textbook_percentile(values, percent, definition);
         }
-        const double value = index->statistic(index->add_measure({variable("x"), which}), key);
+        const double value =
+            index->statistic(must(index->add_measure({variable("x"), which})), key);
         if (is_missing(expected))
           EXPECT_TRUE(is_missing(value));
         else
@@ -240,7 +241,7 @@ TEST_F(StatisticsTest, UnusableFrequenciesAndWeights) {
   EXPECT_EQ(total({x, sum, w}), 6);
   EXPECT_EQ(total({x, n, w}), 4);
   EXPECT_EQ(total({x, p99, w}), 1);
-  EXPECT_EQ(index->detail(index->add_measure({x, sum, w}), 0), 6);
+  EXPECT_EQ(index->detail(must(index->add_measure({x, sum, w})), 0), 6);
 
   request.exclude_nonpositive_weights = true;
   run();

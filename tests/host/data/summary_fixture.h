@@ -29,11 +29,13 @@ class SummaryFixture : public DataTest {
     index = must(summary.index());
   }
 
-  double total(const Measure& measure) { return index->statistic(index->add_measure(measure), {}); }
+  double total(const Measure& measure) {
+    return index->statistic(must(index->add_measure(measure)), {});
+  }
 
   /// Each group as "label/label=value".
   std::string groups(const Measure& measure = {}) {
-    const MeasureId id = index->add_measure(measure);
+    const MeasureId id = must(index->add_measure(measure));
     std::string text;
     for (std::size_t group = 0; group < index->group_count(); ++group) {
       const auto key = index->key(group);

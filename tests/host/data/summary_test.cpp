@@ -71,7 +71,7 @@ TEST_F(SummaryTest, GroupsKeepTheOrderOfTheDataAndLeaveOutMissingValues) {
   EXPECT_EQ(groups(units), "East/Nuts=2 North/Bolts=17 West/Bolts=4 West/Nuts=9");
   EXPECT_THAT(index->observations(3), ElementsAre(0, 4));
   EXPECT_EQ(index->left_out(), 1);
-  EXPECT_EQ(index->statistic(index->add_measure(units), index->key(3).first(1)), 13);
+  EXPECT_EQ(index->statistic(must(index->add_measure(units)), index->key(3).first(1)), 13);
 
   request.complete_rows = true;
   run();
@@ -95,8 +95,8 @@ TEST_F(SummaryTest, APercentageIsAShareOfItsAcrossColumn) {
             "East=0.0625 North=0.53125 West=0.40625");
   const Measure share{variable("units"), Statistic::pctsum, 0, {bolts}};
   EXPECT_EQ(groups(share), fmt::format("East=. North={} West={}", 17 / 21.0, 4 / 21.0));
-  EXPECT_EQ(index->detail(index->add_measure(share), 2), 4 / 21.0);
-  EXPECT_TRUE(is_missing(index->detail(index->add_measure(share), 0)));
+  EXPECT_EQ(index->detail(must(index->add_measure(share)), 2), 4 / 21.0);
+  EXPECT_TRUE(is_missing(index->detail(must(index->add_measure(share)), 0)));
   EXPECT_TRUE(index->occurs(std::array{ClassPick{0, 0}, nuts}));
   EXPECT_FALSE(index->occurs(std::array{ClassPick{0, 0}, bolts}));
 }
@@ -124,7 +124,7 @@ TEST_F(SummaryTest, AnObservationWithTwoLabelsCountsOnceInATotal) {
   run();
   EXPECT_EQ(groups(), "A/Child=2 A/Teen=2 B/Child=1 B/Teen=1");
   const Measure sum{variable("age"), Statistic::sum};
-  EXPECT_EQ(index->statistic(index->add_measure(sum), index->key(0).first(1)), 31);
+  EXPECT_EQ(index->statistic(must(index->add_measure(sum)), index->key(0).first(1)), 31);
   EXPECT_EQ(total(sum), 43);
   EXPECT_EQ(total({variable("age"), Statistic::median}), 11.5);
 }

@@ -43,7 +43,7 @@ class TalliesTest : public SummaryFixture {
       for (const ClassValue& value : index->values(static_cast<int>(c)))
         text += " " + value.label + "/" + std::string{value.text};
     std::vector<MeasureId> ids;
-    for (const Measure& measure : measures) ids.push_back(index->add_measure(measure));
+    for (const Measure& measure : measures) ids.push_back(must(index->add_measure(measure)));
     for (std::size_t group = 0; group < index->group_count(); ++group) {
       const auto key = index->key(group);
       text += "\n";
@@ -126,6 +126,12 @@ TEST_F(TalliesTest, AGroupsReportIsTheSameFromTalliesAsFromTheObservations) {
          by_region_and_product(request);
          measures = {{3, Statistic::mean}, {3, Statistic::mean, 4}};
        }},
+      {"each observation", false,
+       [&](SummaryRequest& request, std::vector<Measure>& measures) {
+         by_region_and_product(request);
+         request.each_observation = true;
+         moments_of(measures, {});
+       }},
       {"a frequency", false,
        [&](SummaryRequest& request, std::vector<Measure>& measures) {
          by_region_and_product(request);
@@ -142,10 +148,12 @@ TEST_F(TalliesTest, AGroupsReportIsTheSameFromTalliesAsFromTheObservations) {
     EXPECT_TRUE(data->table->tallies());
   }
 
-  // Observations asked for after statistics of the tallies are the file's, and the statistics stay.
+  // A measure that needs the values after statistics of the tallies reads them, and the statistics
+  // and the observations are then the file's.
   const Case& groups = cases[0];
   const auto asked_late = [&](std::string_view used_by) {
     std::string text = run_on(used_by, groups);
+    text += everything({{3, Statistic::median}});
     const auto observations = index->observations(1);
     text += fmt::format("\n{} from {}", observations.size(), observations.front());
     const Measure mean{3, Statistic::mean};

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "hostif/services/data_sets.h"
 #include "tests/support/procedure_fixture.h"
+#include "tests/support/replace_service.h"
 
 namespace vyx::test {
 namespace {
@@ -65,6 +68,41 @@ TEST_F(TalliedPages, AReportOfGroupsIsTheSameFromTalliesAsFromTheObservations) {
     EXPECT_GT(std::ranges::count(observed, '\n'), 4);
     EXPECT_EQ(pages_and_out("s", ""), observed);
     EXPECT_EQ(pages_and_out("s(WHERE=(units ne 99999))", ""), observed);
+  }
+}
+
+/// What the file becomes once the first pass has read it.
+std::filesystem::path changing_file;
+std::string changed_contents;
+
+/// The summary asks whether its input can be read again after the first pass, and before it
+/// reads any values that the first pass only tallied.
+Status change_file(DataSet*) {
+  std::ofstream{changing_file, std::ios::binary | std::ios::trunc} << changed_contents;
+  return Status::ok;
+}
+
+TEST_F(TalliedPages, AFileThatChangesBeforeItsValuesAreReadEndsTheReport) {
+  const std::string file = sales_file();
+  const std::size_t half = file.find('\n', file.size() / 2) + 1;
+  const auto rows = [](std::string_view csv) { return std::ranges::count(csv, '\n') - 1; };
+  // The line after the last is where the pass found too few or too many rows.
+  const std::string changes[] = {file.substr(0, half), file + "R1,P1,1,1.00,2,K1\n"};
+  changing_file = directory.path() / "s.csv";
+  replace_service(xffile, change_file);
+  for (const std::string& contents : changes) {
+    SCOPED_TRACE(rows(contents));
+    directory.write("s.csv", file);
+    changed_contents = contents;
+    // The total over every product is no crossing of the tallies: the values are read for it.
+    EXPECT_EQ(run("REPORT DATA=s; COLUMN region product,units units=all; DEFINE region / GROUP;"
+                  "DEFINE product / ACROSS; DEFINE all / SUM;"),
+              "\n");
+    EXPECT_TRUE(failed(outcome));
+    EXPECT_THAT(
+        take_log(),
+        testing::AllOf(HasSubstr("error: "),
+                       HasSubstr(fmt::format("s.csv:{}: The file changed", rows(contents) + 2))));
   }
 }
 

@@ -1,4 +1,8 @@
 // The services behind the REPORT window, called in the order in which the window module calls them.
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "hostif/model/parser.h"
 #include "hostif/services/boxes.h"
 #include "hostif/summary.h"
@@ -10,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// Seven rows with a running total, three to a page.
 constexpr std::string_view kRunningTotal = R"(
@@ -135,6 +140,34 @@ TEST_F(WindowServices, AColumnInErrorStaysOnThePageWithoutValues) {
   run();
   EXPECT_THAT(take_log(), HasSubstr("nope is not in the data set"));
   EXPECT_THAT(body(), ElementsAre("  a        10", "  b        18"));
+}
+
+TEST_F(WindowServices, AFileThatChangesBeforeARowForEachObservationEndsTheRunWithTheError) {
+  // More rows than the first look at the file takes in, so that the groups are only tallied.
+  std::string csv = "g,x\n";
+  for (int row = 0; row < 5000; ++row) csv += fmt::format("{},{}\n", row % 3 == 0 ? "a" : "b", row);
+  directory.write("s.csv", csv);
+  define("REPORT DATA=s; COLUMN g x; DEFINE g / GROUP;");
+  // The rows become the observations in the window, after the file has lost its last 1000 rows.
+  must(column("x").set_usage(Usage::display));
+  std::filesystem::resize_file(directory.path() / "s.csv", csv.find(",4000\n") - 1);
+
+  const auto summary = must(manager().make<Summary>());
+  report.summary = summary;
+  must(summary.set_data_set(block.data_set));
+  repcboxs(boxes);
+  repstrt(block.log, report, block.data_set);
+  reprept(block.log, report, block.data_set, true);
+  const Status ran = summary.run();
+  if (!failed(ran)) {
+    must(gclsinfo(report));
+    replayo(block, report);
+    reppage(block.log, report, true, true);
+  }
+  EXPECT_EQ(ran, Status::malformed_file);
+  xprrlog(nullptr, ran);
+  EXPECT_THAT(take_log(), HasSubstr("s.csv:4002: The file changed while it was read."));
+  EXPECT_THAT(body(), IsEmpty());
 }
 
 TEST_F(WindowServices, SubsetsLeaveOutValuesThatExploreStillCounts) {
