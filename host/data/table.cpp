@@ -91,10 +91,12 @@ Status Table::read_rest(bool tallied) {
   std::vector<Column*> rest;
   for (Column& column : columns_)
     if (!column.has_values() && column.is_described() == tallied) rest.push_back(&column);
-  // A file that has changed since it was first read could leave the columns half filled.
+  // A file that has changed since it was first read could leave the columns half filled, or give
+  // the tallied ones values that the tallies do not hold, even with as many rows as before.
   late_failure_ = Status::malformed_file;
   TRY(reader_->rewind());
-  if (TRY(read_observations(rest)) != observations_) return reader_->fault(Msg::csv_changed);
+  if (TRY(read_observations(rest)) != observations_ || !reader_->unchanged())
+    return reader_->fault(Msg::csv_changed);
   TRY(read_columns(rest));
   late_failure_ = Status::ok;
   return Status::ok;

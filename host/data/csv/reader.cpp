@@ -70,6 +70,11 @@ const char* line_end_after(const char* text, std::size_t commas) {
   }
 }
 
+/// When the file was last written to, in nanoseconds.
+std::int64_t written_at(const struct stat& facts) {
+  return std::int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec;
+}
+
 }  // namespace
 
 Status CsvReader::open(const std::filesystem::path& path, std::string_view name) {
@@ -83,7 +88,15 @@ Status CsvReader::open(const std::filesystem::path& path, std::string_view name)
   const int flags = fcntl(file_.descriptor(), F_GETFL);
   if (flags < 0 || fcntl(file_.descriptor(), F_SETFL, flags & ~O_NONBLOCK) < 0) return unreadable();
   file_size_ = S_ISREG(facts.st_mode) ? facts.st_size : 0;
+  written_at_ = written_at(facts);
   return read_header();
+}
+
+bool CsvReader::unchanged() const {
+  if (file_size_ == 0) return true;
+  struct stat facts {};
+  return fstat(file_.descriptor(), &facts) == 0 && facts.st_size == file_size_ &&
+         written_at(facts) == written_at_;
 }
 
 Status CsvReader::rewind() {

@@ -29,6 +29,10 @@ class CsvReader {
   /// Goes back to the header row.
   Status rewind();
 
+  /// Whether the file is as it was opened: of the same size, and not written to since. A pipe,
+  /// which is kept whole, always is.
+  bool unchanged() const;
+
   /// The fields of the current record. They last until the next is read.
   std::span<const std::string_view> fields() const { return fields_; }
 
@@ -75,6 +79,7 @@ class CsvReader {
   std::string path_;
   std::string name_;
   std::int64_t file_size_ = 0;  // 0 for a pipe, which stays in the buffer so that it can be rewound
+  std::int64_t written_at_ = 0;  // in nanoseconds, as the file was opened
   std::int64_t bytes_read_ = 0;
   bool at_end_ = false;
 

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 
 #include "host/data/data_set.h"
 #include "host/data/named_in_text.h"
@@ -11,6 +13,8 @@
 
 namespace vyx::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -136,6 +140,14 @@ TEST_F(DataSetTest, AColumnReadLateFromAFileThatHasChangedIsRefused) {
   EXPECT_EQ(xvname(data, 2).status, Status::malformed_file);
   EXPECT_THAT(xvvalue(data, 2).codes, ElementsAre());
   EXPECT_TRUE(must(xvname(data, 1))->is_numeric());
+
+  // As many rows of the same length, but written since: their values need not be those seen. The
+  // file was written long before, as a clock that ticks coarsely could not tell the writes apart.
+  const std::filesystem::path same_path = directory.write("same.csv", csv);
+  std::filesystem::last_write_time(same_path, std::filesystem::last_write_time(same_path) - 1h);
+  DataSet* same = must(xoopen({.member = "same", .used_by = "a"}));
+  directory.write("same.csv", "a,b\n1,x\n2,z\n");
+  EXPECT_THAT(explain(xvname(same, 2).status), HasSubstr("The file changed while it was read."));
 }
 
 TEST_F(DataSetTest, APipeIsReadAgainFromWhatItGaveAtFirst) {

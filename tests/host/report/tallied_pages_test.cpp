@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "hostif/services/data_sets.h"
@@ -15,6 +17,7 @@ namespace {
 using TalliedPages = ProcedureTest;
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::chrono_literals;
 
 /// More rows than the first look at the data takes in. Some regions are blank, `late` turns to
 /// text near the end, and `kind` has a value with a blank after it, which prints as the other.
@@ -86,13 +89,19 @@ TEST_F(TalliedPages, AFileThatChangesBeforeItsValuesAreReadEndsTheReport) {
   const std::string file = sales_file();
   const std::size_t half = file.find('\n', file.size() / 2) + 1;
   const auto rows = [](std::string_view csv) { return std::ranges::count(csv, '\n') - 1; };
-  // The line after the last is where the pass found too few or too many rows.
-  const std::string changes[] = {file.substr(0, half), file + "R1,P1,1,1.00,2,K1\n"};
+  // The pass that reads the values ends on the line after the last, where it finds the change: too
+  // few rows, too many, or as many but written since, here with a region that the tallies lack.
+  std::string other_region = file;
+  other_region.replace(other_region.find("\nR1,") + 1, 2, "R9");
+  const std::string changes[] = {file.substr(0, half), file + "R1,P1,1,1.00,2,K1\n", other_region};
   changing_file = directory.path() / "s.csv";
   replace_service(xffile, change_file);
   for (const std::string& contents : changes) {
     SCOPED_TRACE(rows(contents));
+    // Written long before, as a clock that ticks coarsely could not tell the writes apart.
     directory.write("s.csv", file);
+    std::filesystem::last_write_time(changing_file,
+                                     std::filesystem::last_write_time(changing_file) - 1h);
     changed_contents = contents;
     // The total over every product is no crossing of the tallies: the values are read for it.
     EXPECT_EQ(run("REPORT DATA=s; COLUMN region product,units units=all; DEFINE region / GROUP;"
