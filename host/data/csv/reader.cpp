@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "host/kernel/session.h"
@@ -22,21 +26,9 @@ namespace {
 constexpr std::size_t kPiece = 128 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Behind the data stand a line end, which stops every search, and room to load a word there.
-constexpr std::size_t kMargin = 16;
-
-/// The first comma or line end, sought in eight bytes at a time.
-const char* find_separator(const char* text) {
-  static_assert(std::endian::native == std::endian::little);
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  const auto zero_bytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kOnes * 0x80; };
-  for (;; text += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text, 8);
-    const std::uint64_t found = zero_bytes(word ^ kOnes * ',') | zero_bytes(word ^ kOnes * '\n');
-    if (found) return text + std::countr_zero(found) / 8;
-  }
-}
+// Behind the data stand a line end, which stops every search, and room to load a block there.
+constexpr std::size_t kBlock = 64;
+constexpr std::size_t kMargin = kBlock + 16;
 
 /// The bytes of a word that are `c`, each marked by its top bit.
 std::uint64_t bytes_equal(std::uint64_t word, char c) {
@@ -47,6 +39,32 @@ std::uint64_t bytes_equal(std::uint64_t word, char c) {
 
 /// How many bytes `bytes_equal` marked.
 std::uint64_t marks_in(std::uint64_t marks) { return ((marks >> 7) * 0x0101010101010101) >> 56; }
+
+/// The commas and line ends of the block of bytes from `text`, a bit for each byte, the first
+/// lowest. Each part of the block is looked at apart from the others, so the fields of a record
+/// are found without one search waiting on the end of the last.
+std::uint64_t separators_in(const char* text) {
+  std::uint64_t separators = 0;
+#ifdef __SSE2__
+  const __m128i commas = _mm_set1_epi8(','), line_ends = _mm_set1_epi8('\n');
+  for (std::size_t at = 0; at < kBlock; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    const __m128i marks =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, commas), _mm_cmpeq_epi8(bytes, line_ends));
+    separators |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(marks))} << at;
+  }
+#else
+  static_assert(std::endian::native == std::endian::little);
+  for (std::size_t at = 0; at < kBlock; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + at, 8);
+    const std::uint64_t marks = bytes_equal(word, ',') | bytes_equal(word, '\n');
+    // Gathers the mark of byte i, in its top bit, into bit i of the top byte.
+    separators |= ((marks >> 7) * 0x0102040810204080) >> 56 << at;
+  }
+#endif
+  return separators;
+}
 
 /// The line end after `text`, sought eight bytes at a time without stopping at each field; null
 /// when there is a quote on the way, or not so many commas.
@@ -168,9 +186,13 @@ CsvReader::Scan CsvReader::scan_record() {
   const char* const end = buffer_.data() + filled_;
   fields_.clear();
   with_quotes_.clear();
+  quoted_ = false;
   record_lines_ = 1;
   std::size_t kept_ahead = passed_from_;  // the fields before those that are passed over
 
+  // The separators still ahead in the block that begins at `block`.
+  const char* block = start;
+  std::uint64_t ahead = separators_in(block);
   // A field or row that the reader could not use is refused as soon as it is seen, even before
   // its end has been read, so that a line that never ends is not read for ever.
   const char* separator;
@@ -187,14 +209,19 @@ CsvReader::Scan CsvReader::scan_record() {
       }
     }
     if (*field == '"') [[unlikely]] {
+      quoted_ = true;
       std::size_t doubled = 0;
       separator = scan_quoted(field, doubled);
       if (is_too_long(fields_.back(), doubled)) return Scan::long_field;
       if (!separator) return needs_more();
       if (separator[0] == '\r' && separator[1] == '\n') ++separator;
       if (*separator != ',' && *separator != '\n') return Scan::text_after_quote;
+      if (*separator == ',') ahead = separators_in(block = separator + 1);
     } else {
-      separator = find_separator(field);
+      while (ahead == 0) [[unlikely]]
+        ahead = separators_in(block += kBlock);
+      separator = block + std::countr_zero(ahead);
+      ahead &= ahead - 1;
       fields_.emplace_back(field, separator);
       if (*separator == '\n' && fields_.back().ends_with('\r')) fields_.back().remove_suffix(1);
       if (is_too_long(fields_.back(), 0)) [[unlikely]]

@@ -36,6 +36,10 @@ class CsvReader {
   /// The fields of the current record. They last until the next is read.
   std::span<const std::string_view> fields() const { return fields_; }
 
+  /// Whether no field of the current record is quoted, so that fields next to each other are
+  /// the text between their commas.
+  bool unquoted() const { return !quoted_; }
+
   /// Keeps only these fields, by their index from 0, of the records after the header. Those after
   /// the last kept one may be passed over in one search for the line end, which still finds every
   /// fault, and are then left empty in `fields()`.
@@ -91,6 +95,7 @@ class CsvReader {
   // The first of the fields after the last kept one, when they are enough to be passed over.
   std::size_t passed_from_ = SIZE_MAX;
   std::vector<std::size_t> with_quotes_;  // the fields in which a quote is doubled
+  bool quoted_ = false;
   std::string undoubled_;
   std::size_t header_fields_ = 0;
   bool blank_line_ = false;

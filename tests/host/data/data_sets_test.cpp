@@ -236,6 +236,10 @@ TEST_F(DataSetTest, AFaultNamesFileAndLine) {
       {"a,b,c,d,e\n1,2,3,4,\"5\n", "in.csv:2: The quote that opens field 5 is never closed."},
       {"a,b\n1,2\n3,\"4\n5,6\n", "in.csv:3: The quote that opens field 2 is never closed."},
       {"a,b\n\"1\"x,2\n", "in.csv:2: Field 1 goes on after its closing quote."},
+      // Fields are found many bytes at a time: across those steps, and after a quoted field.
+      {"a,b\n1,2\n" + std::string(150, 'x') + ",2,3\n", "in.csv:3: The row has 3 fields"},
+      {"a,b,c\n1,\"" + std::string(70, ',') + "\",3\n1,\"2,3\",4,5\n",
+       "in.csv:3: The row has 4 fields"},
       {"a,b,A\n", "in.csv:1: The header A is there twice"},
       {"a,,c\n", "in.csv:1: Column 2 has no name"},
       {std::string(32, 'h') + ',' + std::string(33, 'H'),
