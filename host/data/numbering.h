@@ -34,17 +34,19 @@ inline std::uint64_t hash_of(std::string_view text) {
 
 inline bool same(std::uint64_t a, std::uint64_t b) { return a == b; }
 
-/// Texts of 8 to 16 bytes are compared as two words, which may overlap.
+/// Texts of 8 to 32 bytes are compared as two or four words, which may overlap.
 inline bool same(std::string_view a, std::string_view b) {
   const std::size_t size = a.size();
   if (size != b.size()) return false;
-  if (size < 8 || size > 16) return a == b;
-  const auto word = [](std::string_view text, std::size_t at) {
-    std::uint64_t loaded;
-    std::memcpy(&loaded, text.data() + at, sizeof loaded);
-    return loaded;
+  if (size < 8 || size > 32) return a == b;
+  const auto differ = [&](std::size_t at) {
+    std::uint64_t left, right;
+    std::memcpy(&left, a.data() + at, sizeof left);
+    std::memcpy(&right, b.data() + at, sizeof right);
+    return left ^ right;
   };
-  return ((word(a, 0) ^ word(b, 0)) | (word(a, size - 8) ^ word(b, size - 8))) == 0;
+  if (size <= 16) return (differ(0) | differ(size - 8)) == 0;
+  return (differ(0) | differ(8) | differ(size - 16) | differ(size - 8)) == 0;
 }
 
 template <class Key>

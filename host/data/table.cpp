@@ -163,7 +163,7 @@ Result<std::size_t> Table::tally_observations() {
   TRY(reader.rewind());
   std::size_t observations = 0;
   while (TRY(reader.next())) {
-    tallies_->add(reader.fields().data());
+    tallies_->add(reader.fields().data(), reader.unquoted());
     if (++observations > kMostObservations)
       return reader.fault(Msg::csv_too_many_rows, kMostObservations);
   }

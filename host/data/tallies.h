@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,8 @@ class Tallies {
   /// The columns must start without a field seen, the classed ones as columns of texts.
   Tallies(std::vector<Column*> classed, std::vector<Column*> measured);
 
-  /// Takes in the fields of one observation.
-  void add(const std::string_view* fields);
+  /// Takes in the fields of one observation; `unquoted` when none of its record is quoted.
+  void add(const std::string_view* fields, bool unquoted);
 
   /// Whether every measured column still holds numbers: only then do the tallies tell what the
   /// observations would.
@@ -37,7 +38,8 @@ class Tallies {
   std::span<const Moments> moments(std::size_t place) const { return moments_[place]; }
 
  private:
-  std::uint32_t combination_of(const std::string_view* fields);
+  std::uint32_t combination_of(const std::string_view* fields, bool unquoted);
+  std::uint32_t combination_of_texts(const std::string_view* fields);
   void open_combination();
 
   std::vector<Column*> classed_;
@@ -48,6 +50,14 @@ class Tallies {
   // The combinations of the first two classed columns, of those and the third, and so on.
   std::vector<Numbering<std::uint64_t>> pairs_;
   std::vector<std::uint32_t> row_codes_;
+
+  // When the classed columns stand next to each other in the file, the bytes from the first of
+  // their fields to the end of the last, in a record without quotes, tell the combination at once:
+  // the texts are what lies between the commas. By the number of those bytes, their combination.
+  std::size_t first_field_ = SIZE_MAX, last_field_ = 0;
+  Numbering<std::string_view> spans_;
+  std::vector<std::uint32_t> span_combinations_;
+  std::pmr::monotonic_buffer_resource characters_;
 
   std::vector<double> counts_;
   std::vector<std::vector<std::uint32_t>> codes_;

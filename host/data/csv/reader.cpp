@@ -218,8 +218,7 @@ CsvReader::Scan CsvReader::scan_record() {
       if (*separator != ',' && *separator != '\n') return Scan::text_after_quote;
       if (*separator == ',') ahead = separators_in(block = separator + 1);
     } else {
-      while (ahead == 0) [[unlikely]]
-        ahead = separators_in(block += kBlock);
+      while (ahead == 0) [[unlikely]] ahead = separators_in(block += kBlock);
       separator = block + std::countr_zero(ahead);
       ahead &= ahead - 1;
       fields_.emplace_back(field, separator);

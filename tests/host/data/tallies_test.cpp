@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "host/data/data_set.h"
+#include "host/data/numbering.h"
 #include "tests/host/data/summary_fixture.h"
 
 namespace vyx::test {
@@ -186,6 +187,46 @@ TEST_F(TalliesTest, AColumnThatProvesToHoldTextsAfterTheGuessIsReadAgain) {
   EXPECT_FALSE(data->table->tallies());
   EXPECT_FALSE(must(xvname(data, 5))->is_numeric());
   EXPECT_EQ(xvvalue(data, 5).text(5500), "x");
+}
+
+TEST_F(TalliesTest, QuotesAndLineEndsLeaveTheCombinationsAsTheTextsAre) {
+  // Groups next to each other in the file, written with and without quotes, whose bytes from the
+  // first group to the end of the second are the same in some rows though their texts are not.
+  std::string csv = "units,region,product\r\n";
+  for (int row = 0; row < 1500; ++row) {
+    csv += fmt::format("{},\"R1\",P1\r\n", row % 7);
+    csv += fmt::format("{},R1\",P1\r\n", row % 5);
+    csv += fmt::format("{},R1,P1\n", row % 3);
+    csv += fmt::format("{},\"R1\"\",P1\",P2\r\n", row % 11);
+  }
+  directory.write("in.csv", csv);
+  const Case the_case{"", true, [](SummaryRequest& request, std::vector<Measure>& measures) {
+                        request.classes = {{3}, {2}};
+                        request.row_classes = {0, 1};
+                        measures = {{1, Statistic::sum}, {0, Statistic::n}};
+                      }};
+  const std::string observed = run_on("", the_case);
+  EXPECT_EQ(index->values(1).size(), 3u);  // R1, R1" and R1",P1
+  EXPECT_EQ(run_on("COLUMN region product units; DEFINE region / GROUP; DEFINE product / GROUP;",
+                   the_case),
+            observed);
+  EXPECT_TRUE(data->table->tallies());
+  EXPECT_FALSE(read_values());
+}
+
+TEST(NumberingTest, TextsAreTheSameOnlyInEveryByte) {
+  // Texts are compared a word at a time, in words that may overlap: a byte that differs is
+  // found wherever it stands.
+  for (std::size_t size = 0; size <= 40; ++size) {
+    const std::string text(size, 'a');
+    EXPECT_TRUE(host::same(text, std::string{text})) << size;
+    EXPECT_FALSE(host::same(text, std::string(size + 1, 'a'))) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string other = text;
+      other[at] = 'b';
+      EXPECT_FALSE(host::same(text, other)) << size << " " << at;
+    }
+  }
 }
 
 }  // namespace
