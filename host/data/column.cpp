@@ -17,6 +17,20 @@ namespace {
 constexpr std::string_view kDateFormat = "YYMMDD";
 constexpr int kDateWidth = 10;
 
+/// Asks for large pages for the storage of a column's values. Quantiles and sorted listings read a
+/// column cell by cell, far from the order of the data; in large pages those reads miss the address
+/// cache far less often.
+template <class Value>
+void use_large_pages(const std::vector<Value>& values) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kLargePage = 2 << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(values.data());
+  const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t last = (start + values.capacity() * sizeof(Value)) & ~(kLargePage - 1);
+  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
 }  // namespace
 
 Column::Column(std::string_view name, int number) : name_(name) {
@@ -66,24 +80,19 @@ void Column::turn_to_texts() {
   kind_ = Kind::texts;
   misread_ = numbers_.size();
   codes_.reserve(numbers_.capacity());
+  use_large_pages(codes_);
   numbers_ = std::vector<double>{};
   codes_.resize(misread_);
 }
 
 void Column::reserve(std::size_t observations) {
-  if (kind_ == Kind::texts)
+  if (kind_ == Kind::texts) {
     codes_.reserve(observations);
-  else
+    use_large_pages(codes_);
+  } else {
     numbers_.reserve(observations);
-#ifdef MADV_HUGEPAGE
-  // Quantiles read a column cell by cell, far from the order of the data; in large pages those
-  // reads miss the address cache far less often.
-  constexpr std::uintptr_t kLargePage = 2 << 20;
-  const auto start = reinterpret_cast<std::uintptr_t>(numbers_.data());
-  const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
-  const std::uintptr_t last = (start + numbers_.capacity() * sizeof(double)) & ~(kLargePage - 1);
-  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
+    use_large_pages(numbers_);
+  }
 }
 
 void Column::replace(Observation observation, std::string_view field) {
