@@ -66,6 +66,9 @@ inline constexpr SupervisorService<169, Result<std::vector<FormatRange>>(
 /// becomes asterisks. Width 0 takes the format's default.
 inline constexpr SupervisorService<161, std::string(double, int width, FormatCode)> xpfs;
 
+/// The same text without the blanks at either end, for a caller that places it itself.
+inline constexpr SupervisorService<165, std::string(double, int width, FormatCode)> xpfsu;
+
 /// A text in exactly `width` columns, left-aligned and fit for a terminal. Code 0 is $F. Width 0
 /// takes the format's default.
 inline constexpr SupervisorService<162, std::string(std::string_view, int width, FormatCode)> xpfc;

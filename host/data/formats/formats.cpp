@@ -170,7 +170,9 @@ FormatParts split(std::string_view text) {
   return {upper_case(head.substr(0, name_end)), size_in(head.substr(name_end)), size_in(decimals)};
 }
 
-std::string format_number(double value, int width, FormatCode code) {
+/// A number as its format writes it, before it is padded to the width, which is settled here. A
+/// label is already fitted to the width.
+std::string written_number(double value, int& width, FormatCode code) {
   const BuiltIn& format = numeric_format_of(code);
   const UserFormat* const user_format = user_format_of(code);
   if (width <= 0) width = user_format ? user_format->widest_label() : format.default_width;
@@ -182,7 +184,21 @@ std::string format_number(double value, int width, FormatCode code) {
   std::string text = std::isfinite(value) ? format.write(value, width, decimals_of(code))
                                           : std::string(is_missing(value), '.');
   if (text.empty()) text.assign(width, '*');
-  return text.insert(format.justify == Justify::left ? text.size() : 0, width - text.size(), ' ');
+  return text;
+}
+
+std::string format_number(double value, int width, FormatCode code) {
+  std::string text = written_number(value, width, code);
+  const bool left = numeric_format_of(code).justify == Justify::left;
+  return text.insert(left ? text.size() : 0, width - text.size(), ' ');
+}
+
+/// What `format_number` gives, without the blanks at either end.
+std::string format_number_unpadded(double value, int width, FormatCode code) {
+  std::string text = written_number(value, width, code);
+  if (text.ends_with(' ')) text.erase(text.find_last_not_of(' ') + 1);
+  if (text.starts_with(' ')) text.erase(0, text.find_first_not_of(' '));
+  return text;
 }
 
 std::string format_text(std::string_view text, int width, FormatCode code) {
@@ -223,6 +239,7 @@ void install_formats(Session& host) {
   host.provide(zspltfm, split);
   host.provide(xfrname, look_up);
   host.provide(xpfs, format_number);
+  host.provide(xpfsu, format_number_unpadded);
   host.provide(xpfc, format_text);
   host.provide(xfinput, read_number);
   host.provide(

@@ -150,22 +150,24 @@ std::string write_best(double value, int width, int) {
   return squeezed(number, width, number.to_decimals(decimals).decimals());
 }
 
+// Each writer returns the one text it fills, so that it is not copied on the way out.
 std::string write_fixed(double value, int width, int decimals) {
-  if (std::string text = plain_positional(value, width, decimals); !text.empty()) return text;
-  return squeezed(Decimal{value}, width, decimals);
+  std::string text = plain_positional(value, width, decimals);
+  if (text.empty()) text = squeezed(Decimal{value}, width, decimals);
+  return text;
 }
 
 std::string write_comma(double value, int width, int decimals) {
-  if (std::string text = plain_positional(value, width, decimals, {.commas = true}); !text.empty())
-    return text;
-  return squeezed(Decimal{value}, width, decimals, {.commas = true});
+  std::string text = plain_positional(value, width, decimals, {.commas = true});
+  if (text.empty()) text = squeezed(Decimal{value}, width, decimals, {.commas = true});
+  return text;
 }
 
 std::string write_dollar(double value, int width, int decimals) {
   constexpr Ornaments kDollars = {.commas = true, .currency = "$"};
-  if (std::string text = plain_positional(value, width, decimals, kDollars); !text.empty())
-    return text;
-  return squeezed(Decimal{value}, width, decimals, kDollars);
+  std::string text = plain_positional(value, width, decimals, kDollars);
+  if (text.empty()) text = squeezed(Decimal{value}, width, decimals, kDollars);
+  return text;
 }
 
 std::string write_percent(double value, int width, int decimals) {

@@ -115,7 +115,7 @@ void Drawing::header() {
 std::string_view Drawing::text_of(const Cell& cell, const Series& series) {
   const Look& look = series.look;
   const int room = look.format_width > 0 ? std::min(look.format_width, look.width) : look.width;
-  if (!series.is_text()) return stripped(formatted_ = xpfs(cell.number, room, look.format));
+  if (!series.is_text()) return formatted_ = xpfsu(cell.number, room, look.format);
   if (look.format) {
     formatted_ = xpfc(cell.text, look.flow ? look.format_width : room, look.format);
     return trimmed(formatted_);

@@ -18,15 +18,25 @@ struct Case {
   const char* text;
 };
 
+std::string_view without_blanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 class FormatTest : public DataTest {
  protected:
+  /// A number is also written without its padding, which must be the only difference.
   template <class Value>
   static std::string put(Value value, std::string_view format) {
     const int width = zspltfm(format).width;
-    if constexpr (std::is_arithmetic_v<Value>)
-      return xpfs(value, width, code_of(format));
-    else
+    if constexpr (std::is_arithmetic_v<Value>) {
+      std::string text = xpfs(value, width, code_of(format));
+      EXPECT_EQ(xpfsu(value, width, code_of(format)), without_blanks(text)) << format;
+      return text;
+    } else {
       return xpfc(value, width, code_of(format));
+    }
   }
 
   static Result<double> input(std::string_view text, std::string_view informat) {
@@ -145,8 +155,12 @@ TEST_F(FormatTest, EveryFormatFillsItsWidthExactly) {
                            "ROMAN", "WORDS", "WORDF", "DATE", "DATETIME", "HHMM", "HOUR"})
     for (const double value : {0.0, -0.999999, 3.14159, 1e15 - 1, -DBL_MAX, DBL_TRUE_MIN})
       for (const int width : {1, 2, 7, 40})
-        for (const int decimals : {0, 3, 900})
-          EXPECT_EQ(xpfs(value, width, code_of(name) + decimals).size(), width) << name << value;
+        for (const int decimals : {0, 3, 900}) {
+          const std::string text = xpfs(value, width, code_of(name) + decimals);
+          EXPECT_EQ(text.size(), width) << name << value;
+          EXPECT_EQ(xpfsu(value, width, code_of(name) + decimals), without_blanks(text))
+              << name << value;
+        }
 }
 
 TEST_F(FormatTest, TextStaysAlignedAndHarmless) {
