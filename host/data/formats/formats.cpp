@@ -170,19 +170,23 @@ FormatParts split(std::string_view text) {
   return {upper_case(head.substr(0, name_end)), size_in(head.substr(name_end)), size_in(decimals)};
 }
 
+/// The range of a user format that a number falls into first, if any.
+const UserFormat::Range* range_of(const UserFormat* user_format, double value) {
+  if (!user_format) return nullptr;
+  const auto ranges = user_format->ranges_of(value);
+  return ranges.empty() ? nullptr : ranges.front();
+}
+
 /// A number as its format writes it, before it is padded to the width, which is settled here. A
-/// label is already fitted to the width.
+/// label is already fitted to the width. The one text is filled and returned, and not copied.
 std::string written_number(double value, int& width, FormatCode code) {
   const BuiltIn& format = numeric_format_of(code);
   const UserFormat* const user_format = user_format_of(code);
   if (width <= 0) width = user_format ? user_format->widest_label() : format.default_width;
-  if (user_format) {
-    const auto ranges = user_format->ranges_of(value);
-    if (!ranges.empty()) return fitted(ranges.front()->label, width);
-  }
-
-  std::string text = std::isfinite(value) ? format.write(value, width, decimals_of(code))
-                                          : std::string(is_missing(value), '.');
+  const UserFormat::Range* const range = range_of(user_format, value);
+  std::string text = range                  ? fitted(range->label, width)
+                     : std::isfinite(value) ? format.write(value, width, decimals_of(code))
+                                            : std::string(is_missing(value), '.');
   if (text.empty()) text.assign(width, '*');
   return text;
 }
