@@ -223,6 +223,15 @@ class Args {
     return position < size() ? from_item<T>(items_[position]) : T{};
   }
 
+  /// The item at a declared place, read as the type declared there: `call.at<1>(kDeclared)`.
+  template <std::size_t kPosition, class... T>
+  auto at(Arguments<T...>) const {
+    static_assert(kPosition < sizeof...(T), "an item read by its place is declared there");
+    using Declared = std::tuple_element_t<kPosition, std::tuple<T...>>;
+    static_assert(travels<Declared>(), "every declared type reads back as it was sent");
+    return at<Declared>(kPosition);
+  }
+
   /// The first items, one for each declared type: `auto [from, to] = call.positional(kDeclared);`
   template <class... T>
   std::tuple<T...> positional(Arguments<T...>) const {

@@ -192,6 +192,12 @@ class Object {
     return send(method, arguments...) == Status::ok;
   }
 
+  /// `test` with the arguments that are declared for the predicate; see `send_args`.
+  template <class... T, class... A>
+  bool test_args(Method method, Arguments<T...> declared, const A&... arguments) const {
+    return send_args(method, declared, arguments...) == Status::ok;
+  }
+
   /// Reads an attribute. A text stays the object's own and lasts until the attribute changes.
   template <class T>
   Result<T> get(Attr attribute) const {

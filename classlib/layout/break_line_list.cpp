@@ -59,15 +59,16 @@ Status get_subtotal(ListCall call) {
 Status copy(ListCall call) {
   const auto copies = TRY(call.object.class_of().make<BreakLineList>());
   Finally discard{[&] { ignore(copies.destroy_with_items()); }};
-  TRY(for_each(lines_of(call),
-               [&](BreakLine line) { return copies.adopt(TRY(line.copy(call.at<Object>(0)))); }));
+  TRY(for_each(lines_of(call), [&](BreakLine line) {
+    return copies.adopt(TRY(line.copy(call.at<0>(BreakLineList::kCopy))));
+  }));
   discard.dismiss();
   return call.answer(1, copies);
 }
 
 Status replace_or_add(ListCall call) {
   const BreakLineList lines = lines_of(call);
-  const auto line = call.at<BreakLine>(0);
+  const auto line = call.at<0>(BreakLineList::kLine);
   const BreakLine match = TRY(find_if(lines, [&](BreakLine old) { return old.is_a_match(line); }));
   if (!match) return lines.add(line);
   TRY(lines.replace_at(TRY(lines.index_of(match)), line));
@@ -75,12 +76,12 @@ Status replace_or_add(ListCall call) {
 }
 
 Status consolidate(ListCall call) {
-  return for_each(call.at<BreakLineList>(0),
+  return for_each(call.at<0>(BreakLineList::kConsolidate),
                   [&](BreakLine line) { return lines_of(call).replace_or_add(line); });
 }
 
 Status delete_subtotal(ListCall call) {
-  const auto line = call.at<BreakLine>(0);
+  const auto line = call.at<0>(BreakLineList::kLine);
   ignore(lines_of(call).remove_item(line));
   return line.destroy();
 }
@@ -94,7 +95,7 @@ Result<std::pair<int, Location>> rank(BreakLine line) {
 
 Status insert_in_order(ListCall call) {
   const BreakLineList lines = lines_of(call);
-  const auto line = call.at<BreakLine>(0);
+  const auto line = call.at<0>(BreakLineList::kLine);
   const auto own_rank = TRY(rank(line));
   const int count = TRY(lines.num_items());
   int position = 1;
@@ -139,13 +140,15 @@ Status set_owner(BreakLineList lines, BreakLine line, DefinitionList columns) {
 
 Status set_owners(ListCall call) {
   return for_each(lines_of(call), [&](BreakLine line) {
-    return set_owner(lines_of(call), line, call.at<DefinitionList>(0));
+    return set_owner(lines_of(call), line,
+                     call.at<0>(BreakLineList::kSetOwners).as<DefinitionList>());
   });
 }
 
 Status update_owner(ListCall call) {
   const auto [old_column, new_column] = call.positional(BreakLineList::kUpdateOwner);
-  const auto owned = TRY(lines_of(call).select_from(Method::is_owned_by, old_column));
+  const auto owned =
+      TRY(lines_of(call).select_args(Method::is_owned_by, BreakLine::kIsOwnedBy, old_column));
   TRY(owned.apply(Method::set, named(Attr::owner, new_column)));
   return TRY(owned.num_items()) > 0 ? Status::ok : Status::nothing_found;
 }
@@ -171,7 +174,7 @@ Status save_state(ListCall call) {
 
 Status restore_state(ListCall call) {
   const std::vector<BreakLine> lines = TRY(usable_lines(lines_of(call)));
-  const auto entries = call.at<SavedBreakState*>(0)->entries();
+  const auto entries = call.at<0>(BreakLineList::kRestoreState)->entries();
   for (std::size_t index = 0; index < std::min(lines.size(), entries.size()); ++index) {
     TRY(lines[index].set_summary_done(entries[index].summary_done));
     TRY(lines[index].set_compute_done(entries[index].compute_done));

@@ -63,11 +63,15 @@ class BreakLine : public Object {
   }
 
   /// Around a document stream, the owner is known by its position in a list.
+  /// The columns among which the owner is found; the same for both.
+  static constexpr Arguments<Collection<Definition>> kOwnerIndex{};
   Status store_owner_as_index(Object columns) const {
-    return send(Method::store_owner_as_index, columns);
+    return send_args(Method::store_owner_as_index, kOwnerIndex,
+                     columns.as<Collection<Definition>>());
   }
   Status restore_owner_from_index(Object columns) const {
-    return send(Method::restore_owner_from_index, columns);
+    return send_args(Method::restore_owner_from_index, kOwnerIndex,
+                     columns.as<Collection<Definition>>());
   }
 
   // Its options.
@@ -90,8 +94,9 @@ class BreakLine : public Object {
     return send(Method::set_option, option, on);
   }
 
+  static constexpr Arguments<std::string_view> kSetColorFromName{};
   Status set_color_from_name(std::string_view name) const {
-    return send(Method::set_color_from_name, name);
+    return send_args(Method::set_color_from_name, kSetColorFromName, name);
   }
 
   /// The first foreground name stays; the last background name does.
@@ -105,7 +110,8 @@ class BreakLine : public Object {
 
   /// The font's name, a block of the break line's pool, becomes the break line's. The caller adds
   /// `kBreakFontSet` to the flags.
-  Status set_font(const Font& font) const { return send(Method::set_font, &font); }
+  static constexpr Arguments<const Font*> kSetFont{};
+  Status set_font(const Font& font) const { return send_args(Method::set_font, kSetFont, &font); }
 
   /// Drops CONTENTS=, with a warning, unless PAGE is set.
   Status check_contents_option() const { return send(Method::check_contents_option); }
@@ -123,8 +129,14 @@ class BreakLine : public Object {
   /// The LINE statements and SKIP together, as `count_lines` found them.
   VYX_ATTRIBUTE(int, line_count)
 
-  Status add_code(std::string_view line) const { return send(Method::add_code, line); }
-  Status display_code(Editor* editor) const { return send(Method::display_code, editor); }
+  static constexpr Arguments<std::string_view> kAddCode{};
+  Status add_code(std::string_view line) const {
+    return send_args(Method::add_code, kAddCode, line);
+  }
+  static constexpr Arguments<Editor*> kDisplayCode{};
+  Status display_code(Editor* editor) const {
+    return send_args(Method::display_code, kDisplayCode, editor);
+  }
   /// Takes the LINE statements out of the source.
   Status filter_code() const { return send(Method::filter_code); }
   Status delete_code() const { return send(Method::delete_code); }
@@ -155,7 +167,10 @@ class BreakLine : public Object {
   VYX_ATTRIBUTE(bool, summary_done)
   VYX_ATTRIBUTE(bool, compute_done)
 
-  Status allocate_data(int size) const { return send(Method::allocate_data, size); }
+  static constexpr Arguments<int> kAllocateData{};
+  Status allocate_data(int size) const {
+    return send_args(Method::allocate_data, kAllocateData, size);
+  }
   Status free_data() const { return send(Method::free_data); }
   /// Takes `row` when the break line writes lines, and makes a row of its own otherwise.
   /// The size of a row, and the row to take.
@@ -164,11 +179,15 @@ class BreakLine : public Object {
     return send_args(Method::set_data, kSetData, size, row);
   }
   Status delete_xlist() const { return send(Method::delete_xlist); }
-  Status export_to_row(BreakRow& row) const { return send(Method::export_to_row, &row); }
+  static constexpr Arguments<BreakRow*> kExportToRow{};
+  Status export_to_row(BreakRow& row) const {
+    return send_args(Method::export_to_row, kExportToRow, &row);
+  }
 
   /// Takes the number and answers the next.
+  static constexpr Arguments<double> kSetSubnum{};
   Result<double> set_subnum(double number) const {
-    TRY(send(Method::set_subnum, out(number)));
+    TRY(send_args(Method::set_subnum, kSetSubnum, out(number)));
     return number;
   }
 
@@ -177,21 +196,38 @@ class BreakLine : public Object {
   bool is_break() const { return test(Method::is_break); }
   bool is_rbreak() const { return test(Method::is_rbreak); }
   bool is_rbreak_before() const { return test(Method::is_rbreak_before); }
-  bool is_this_rbreak(Location location) const { return test(Method::is_this_rbreak, location); }
+  /// The location that the predicates `is_this_rbreak` and `matches_locn` look for.
+  static constexpr Arguments<Location> kLocation{};
+  bool is_this_rbreak(Location location) const {
+    return test_args(Method::is_this_rbreak, kLocation, location);
+  }
   bool is_box() const { return test(Method::is_box); }
-  bool is_a_match(BreakLine other) const { return test(Method::is_a_match, other); }
-  bool is_owned_by(Object column) const { return test(Method::is_owned_by, column); }
+  static constexpr Arguments<Object> kIsAMatch{};
+  bool is_a_match(BreakLine other) const { return test_args(Method::is_a_match, kIsAMatch, other); }
+  /// The column; a location may follow, by name.
+  static constexpr Arguments<Object> kIsOwnedBy{};
+  bool is_owned_by(Object column) const {
+    return test_args(Method::is_owned_by, kIsOwnedBy, column);
+  }
   bool is_owned_by(Object column, Location location) const {
-    return test(Method::is_owned_by, column, named(Attr::location, location));
+    return test_args(Method::is_owned_by, kIsOwnedBy, column, named(Attr::location, location));
   }
   bool has_data() const { return test(Method::has_data); }
   bool has_code(bool even_unusable = false) const {
     return test(Method::has_code, named(Attr::even_unusable, even_unusable));
   }
   bool has_compiled_code() const { return test(Method::has_compiled_code); }
-  bool matches_idnum(int id) const { return test(Method::matches_idnum, id); }
-  bool matches_locn(Location location) const { return test(Method::matches_locn, location); }
-  bool matches_subnum(double number) const { return test(Method::matches_subnum, number); }
+  static constexpr Arguments<int> kMatchesIdnum{};
+  bool matches_idnum(int id) const { return test_args(Method::matches_idnum, kMatchesIdnum, id); }
+  bool matches_locn(Location location) const {
+    return test_args(Method::matches_locn, kLocation, location);
+  }
+  static constexpr Arguments<double> kMatchesSubnum{};
+  bool matches_subnum(double number) const {
+    return test_args(Method::matches_subnum, kMatchesSubnum, number);
+  }
+  /// The number of lines to exceed.
+  static constexpr Arguments<int> kLinecntExceeds{};
 
   /// An RBREAK BEFORE that writes nothing and only serves percentages. The method itself answers
   /// the other way round from every other predicate, so that a list selects the lines that show.
@@ -207,8 +243,9 @@ class BreakLine : public Object {
   }
 
   /// The copy finds its owner in `columns` by its id number.
+  static constexpr Arguments<Collection<Definition>> kCopy{};
   Result<BreakLine> copy(Object columns) const {
-    return ask<BreakLine>(Method::copy, columns, answer);
+    return ask_args<BreakLine>(Method::copy, kCopy, columns.as<Collection<Definition>>(), answer);
   }
 
   static constexpr Arguments<int, bool, CatalogMember*> kStore{};

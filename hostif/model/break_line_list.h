@@ -30,8 +30,9 @@ class BreakLineList : public List<BreakLine> {
   }
 
   /// A new list of copies, which find their owners in `columns`.
+  static constexpr Arguments<Object> kCopy{};
   Result<BreakLineList> copy(Object columns) const {
-    return ask<BreakLineList>(Method::copy, columns, answer);
+    return ask_args<BreakLineList>(Method::copy, kCopy, columns, answer);
   }
 
   /// Gives every break line its id number and puts the list in order: the last of the `variables`
@@ -42,15 +43,29 @@ class BreakLineList : public List<BreakLine> {
     return ask_args<bool>(Method::validate_names, kValidateNames, data_set, variables, others,
                           answer);
   }
-  Status insert_in_order(BreakLine line) const { return send(Method::insert_in_order, line); }
+  /// The break line of `insert_in_order`, `replace_or_add` and `delete_subtotal`.
+  static constexpr Arguments<BreakLine> kLine{};
+  Status insert_in_order(BreakLine line) const {
+    return send_args(Method::insert_in_order, kLine, line);
+  }
 
   /// Takes over the break lines of `other`, which must then be deleted without its items.
-  Status consolidate(BreakLineList other) const { return send(Method::consolidate, other); }
-  Status replace_or_add(BreakLine line) const { return send(Method::replace_or_add, line); }
-  Status delete_subtotal(BreakLine line) const { return send(Method::delete_subtotal, line); }
+  static constexpr Arguments<BreakLineList> kConsolidate{};
+  Status consolidate(BreakLineList other) const {
+    return send_args(Method::consolidate, kConsolidate, other);
+  }
+  Status replace_or_add(BreakLine line) const {
+    return send_args(Method::replace_or_add, kLine, line);
+  }
+  Status delete_subtotal(BreakLine line) const {
+    return send_args(Method::delete_subtotal, kLine, line);
+  }
 
   /// Attaches the break lines to their columns; those on unfit columns are reported and deleted.
-  Status set_owners(Object columns) const { return send(Method::set_owners, columns); }
+  static constexpr Arguments<Collection<Definition>> kSetOwners{};
+  Status set_owners(Object columns) const {
+    return send_args(Method::set_owners, kSetOwners, columns.as<Collection<Definition>>());
+  }
 
   /// Answers `nothing_found` when the old column has no break line.
   static constexpr Arguments<Object, Object> kUpdateOwner{};
@@ -62,7 +77,10 @@ class BreakLineList : public List<BreakLine> {
   Result<SavedBreakState*> save_state() const {
     return ask<SavedBreakState*>(Method::save_state, answer);
   }
-  Status restore_state(SavedBreakState* state) const { return send(Method::restore_state, state); }
+  static constexpr Arguments<SavedBreakState*> kRestoreState{};
+  Status restore_state(SavedBreakState* state) const {
+    return send_args(Method::restore_state, kRestoreState, state);
+  }
 
   /// Compiles every block, and answers the worst of what `BreakLine::compile` answers.
   static constexpr Arguments<Task*, Compiler> kCompile{};

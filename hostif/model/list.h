@@ -36,6 +36,18 @@ class List : public Collection<T> {
     return this->template ask<T>(Method::search, test, answer, arguments...);
   }
 
+  /// `search` with the arguments that are declared for the test on the items' class.
+  template <class... D, class... A>
+  Result<T> search_args(Method test, Arguments<D...> declared, const A&... arguments) const {
+    Result<T> found = Status::ok;
+    const auto search_them = [&](const auto&... items) {
+      found = search(test, items...);
+      return found.status;
+    };
+    ignore(detail::send_declared(search_them, declared, arguments...));
+    return found;
+  }
+
   /// As `search`, beginning at a position.
   template <class... A>
   Result<T> search_from(int position, Method test, const A&... arguments) const {
@@ -46,6 +58,19 @@ class List : public Collection<T> {
   template <class... A>
   Result<Owned<List>> select_from(Method test, const A&... arguments) const {
     return Owned{TRY(this->template ask<List>(Method::select_from, test, answer, arguments...))};
+  }
+
+  /// `select_from` with the arguments that are declared for the test on the items' class.
+  template <class... D, class... A>
+  Result<Owned<List>> select_args(Method test, Arguments<D...> declared,
+                                  const A&... arguments) const {
+    Result<Owned<List>> selected = Status::ok;
+    const auto select_them = [&](const auto&... items) {
+      selected = select_from(test, items...);
+      return selected.status;
+    };
+    ignore(detail::send_declared(select_them, declared, arguments...));
+    return selected;
   }
 
   /// A new list of the same class that shares the items that fail the test.

@@ -1,5 +1,6 @@
-// Sends whose arguments differ from those declared for their method, and a declaration of a type
-// that cannot travel in an item; none of them may compile. Each build defines one of the faults.
+// Sends whose arguments differ from those declared for their method, a declaration of a type that
+// cannot travel in an item, and a read beyond the declared items; none of them may compile. Each
+// build defines one of the faults.
 #include "hostif/object.h"
 
 namespace vyx {
@@ -23,8 +24,12 @@ Status send_it(Object target) {
   // A pointer to characters goes as a text, measured up to its null, and is read as an address.
   static_cast<void>(Args{}.positional(Arguments<const char*>{}));
   return target.send(Method::set);
+#elif defined(BEYOND)
+  static_cast<void>(Args{}.at<3>(kDeclared));
+  return target.send(Method::set);
 #else
   static_cast<void>(Args{}.positional(kDeclared));
+  static_assert(std::same_as<decltype(Args{}.at<1>(kDeclared)), std::string_view>);
   return target.send_args(Method::set, kDeclared, 3, std::string_view{"sales"}, true,
                           named(Attr::index, out(count)));
 #endif

@@ -94,7 +94,8 @@ Status break_on_report(Window& layout, LayoutView& view) {
     return Status::ok;
   };
   if (view.pending_breaks) {
-    const BreakLine pending = *view.pending_breaks.search(Method::is_this_rbreak, location);
+    const BreakLine pending =
+        *view.pending_breaks.search_args(Method::is_this_rbreak, BreakLine::kLocation, location);
     if (pending) return summarize_found(pending);
   }
   const BreakLineList lines = report_data().break_lines;

@@ -156,7 +156,8 @@ NextWindow back_from_format(Window& page, HandlerContext context) {
 NextWindow back_from_break_options(HandlerContext context) {
   const BreakLineList lines = report_data().break_lines;
   const Result<BreakLine> found =
-      lines.search(Method::is_owned_by, prompted_column(), named(Attr::location, Location::after));
+      lines.search_args(Method::is_owned_by, BreakLine::kIsOwnedBy, prompted_column(),
+                        named(Attr::location, Location::after));
   if (*found) {
     if (const Status status = lines.delete_subtotal(*found); failed(status)) {
       log_error(status);

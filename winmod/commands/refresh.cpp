@@ -71,7 +71,8 @@ bool measure_page(ReportWindowData& data) {
 Status check_break_heights(const ReportWindowData& data) {
   GlobalReportBlock& block = report_block();
   const int lines = data.lines_per_page / std::max(data.page_state->panel_count, 1);
-  if (!block.logged_error && TRY(data.break_lines.search(Method::linecnt_exceeds, lines))) {
+  if (!block.logged_error && TRY(data.break_lines.search_args(Method::linecnt_exceeds,
+                                                              BreakLine::kLinecntExceeds, lines))) {
     log_error(Msg::break_taller_than_page);
     block.message_waiting = true;
   }

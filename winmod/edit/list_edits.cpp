@@ -98,7 +98,8 @@ Status add_to_layout(Window& list, LayoutView& view) {
 /// A break that the report or the view has already is left as it is.
 Status add_pending_break(LayoutView& view, Definition column, Location location) {
   const auto is_among = [&](BreakLineList lines) {
-    return lines && *lines.search(Method::is_owned_by, column, named(Attr::location, location));
+    return lines && *lines.search_args(Method::is_owned_by, BreakLine::kIsOwnedBy, column,
+                                       named(Attr::location, location));
   };
   if (is_among(view.pending_breaks)) return Status::ok;
   const BreakLineList in_report = report_data().break_lines;

@@ -112,7 +112,8 @@ Status apply_usage(const Window& page, Definition column) {
 
 Result<BreakLine> break_after(Definition column) {
   const BreakLineList lines = report_data().break_lines;
-  return *lines.search(Method::is_owned_by, column, named(Attr::location, Location::after));
+  return *lines.search_args(Method::is_owned_by, BreakLine::kIsOwnedBy, column,
+                            named(Attr::location, Location::after));
 }
 
 /// The break that the PROMPTER offers: a summary under lines of its own, without the value.

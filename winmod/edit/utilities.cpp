@@ -28,7 +28,9 @@ void prohibit_dup_box_owner(ReportBox* first, ReportBox& box) {
 Result<bool> break_needs(const ReportWindowData& report, Definition column) {
   if (!report.break_lines) return false;
   const int id_number = TRY(column.id_number());
-  if (!TRY(report.break_lines.search(Method::matches_idnum, id_number))) return false;
+  if (!TRY(report.break_lines.search_args(Method::matches_idnum, BreakLine::kMatchesIdnum,
+                                          id_number)))
+    return false;
   return !TRY(report.columns.search(Method::is_matching_group, column));
 }
 

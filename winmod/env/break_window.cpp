@@ -19,8 +19,10 @@ namespace {
 Result<BreakLine> existing_break_line(Definition owner, Location location) {
   const BreakLineList lines = report_data().break_lines;
   if (!lines) return BreakLine{};
-  if (owner) return lines.search(Method::is_owned_by, owner, named(Attr::location, location));
-  return lines.search(Method::is_this_rbreak, location);
+  if (owner)
+    return lines.search_args(Method::is_owned_by, BreakLine::kIsOwnedBy, owner,
+                             named(Attr::location, location));
+  return lines.search_args(Method::is_this_rbreak, BreakLine::kLocation, location);
 }
 
 Status show_title(const Window& window, Definition owner, Location location) {

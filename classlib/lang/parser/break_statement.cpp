@@ -62,7 +62,8 @@ Status break_line(const Step& step) {
     return Status::ok;
   }
   parser.changed = true;
-  const BreakLine earlier = TRY(parser.break_lines.search(Method::is_a_match, parser.break_line));
+  const BreakLine earlier = TRY(
+      parser.break_lines.search_args(Method::is_a_match, BreakLine::kIsAMatch, parser.break_line));
   if (earlier) return continue_with(parser, earlier);
   TRY(parser.break_lines.add(parser.break_line));
   parser.owns_break_line = false;

@@ -12,15 +12,23 @@ bool is_break(BreakCall call) { return !call.self.at_report_level(); }
 bool is_box(BreakCall call) { return call.self.box; }
 bool has_data(BreakCall call) { return call.self.row != nullptr; }
 bool has_compiled_code(BreakCall call) { return call.self.compiled >= 1; }
-bool linecnt_exceeds(BreakCall call) { return call.self.line_count > call.at<int>(0); }
-bool matches_idnum(BreakCall call) { return call.self.id_number == call.at<int>(0); }
-bool matches_subnum(BreakCall call) { return call.self.subnumber == call.at<double>(0); }
-bool matches_locn(BreakCall call) { return call.self.location == call.at<Location>(0); }
+bool linecnt_exceeds(BreakCall call) {
+  return call.self.line_count > call.at<0>(BreakLine::kLinecntExceeds);
+}
+bool matches_idnum(BreakCall call) {
+  return call.self.id_number == call.at<0>(BreakLine::kMatchesIdnum);
+}
+bool matches_subnum(BreakCall call) {
+  return call.self.subnumber == call.at<0>(BreakLine::kMatchesSubnum);
+}
+bool matches_locn(BreakCall call) { return call.self.location == call.at<0>(BreakLine::kLocation); }
 
 bool is_rbreak_at(const Data& line, Location location) {
   return line.id_number == kReportLevel && line.location == location;
 }
-bool is_this_rbreak(BreakCall call) { return is_rbreak_at(call.self, call.at<Location>(0)); }
+bool is_this_rbreak(BreakCall call) {
+  return is_rbreak_at(call.self, call.at<0>(BreakLine::kLocation));
+}
 bool is_rbreak_before(BreakCall call) { return is_rbreak_at(call.self, Location::before); }
 bool is_rbreak_after(BreakCall call) { return is_rbreak_at(call.self, Location::after); }
 
@@ -34,7 +42,7 @@ Status is_pct_only(BreakCall call) {
 
 bool is_a_match(BreakCall call) {
   const Data& line = call.self;
-  const Data& other = call.data_of(call.at<Object>(0));
+  const Data& other = call.data_of(call.at<0>(BreakLine::kIsAMatch));
   return same_name(line.name.view(), other.name.view()) && line.compiled == other.compiled &&
          line.location == other.location;
 }
@@ -46,7 +54,7 @@ bool is_unsummarized(BreakCall call) {
 
 bool is_owned_by(BreakCall call) {
   const Data& line = call.self;
-  return line.owner == call.at<Definition>(0) &&
+  return line.owner == call.at<0>(BreakLine::kIsOwnedBy) &&
          line.location == call.from(1).named(Attr::location, line.location);
 }
 

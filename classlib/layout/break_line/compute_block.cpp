@@ -66,11 +66,11 @@ void report_failed_block(const Data& line) {
 }  // namespace
 
 Status add_code(BreakCall call) {
-  return add_source_line(call.object, call.self.source, call.at<std::string_view>(0));
+  return add_source_line(call.object, call.self.source, call.at<0>(BreakLine::kAddCode));
 }
 
 Status display_code(BreakCall call) {
-  return display_source(call.self.source, call.at<Editor*>(0));
+  return display_source(call.self.source, call.at<0>(BreakLine::kDisplayCode));
 }
 
 Status delete_code(BreakCall call) { return delete_source(call.self.source); }

@@ -63,7 +63,7 @@ Status copy(BreakCall call) {
   Data& target = call.data_of(copied);
 
   static_cast<Settings&>(target) = source;
-  target.owner = TRY(owner_among(call.at<DefinitionList>(0), source));
+  target.owner = TRY(owner_among(call.at<0>(BreakLine::kCopy).as<DefinitionList>(), source));
   TRY(target.name.assign(pool, source.name.view()));
   TRY(target.text.assign(pool, source.text.view()));
   TRY(target.contents.assign(pool, source.contents.view()));

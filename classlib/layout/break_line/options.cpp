@@ -36,7 +36,7 @@ Status get_option(BreakCall call) {
 }
 
 Status set_color_from_name(BreakCall call) {
-  call.self.colour = clrindex(call.at<std::string_view>(0));
+  call.self.colour = clrindex(call.at<0>(BreakLine::kSetColorFromName));
   return Status::ok;
 }
 
@@ -62,7 +62,7 @@ Status change_color(BreakCall call) {
 }
 
 Status set_font(BreakCall call) {
-  const Font given = *call.at<const Font*>(0);
+  const Font given = *call.at<0>(BreakLine::kSetFont);
   if (given.name != call.self.font.name) release_font(call.pool(), call.self.font);
   call.self.font = given;
   return Status::ok;

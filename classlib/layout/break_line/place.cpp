@@ -89,14 +89,14 @@ Status validate_name(BreakCall call) {
 
 Status store_owner_as_index(BreakCall call) {
   Data& line = call.self;
-  const auto columns = call.at<Collection<Definition>>(0);
+  const auto columns = call.at<0>(BreakLine::kOwnerIndex);
   if (columns) line.owner_position = line.owner ? TRY(columns.index_of(line.owner)) : 0;
   return Status::ok;
 }
 
 Status restore_owner_from_index(BreakCall call) {
   Data& line = call.self;
-  const auto columns = call.at<Collection<Definition>>(0);
+  const auto columns = call.at<0>(BreakLine::kOwnerIndex);
   if (columns && line.owner_position >= 1) line.owner = TRY(columns.item_at(line.owner_position));
   return Status::ok;
 }

@@ -14,7 +14,7 @@ Status data(BreakCall call) {
 
 Status allocate_data(BreakCall call) {
   Data& line = call.self;
-  const int size = std::max(call.at<int>(0), 1);
+  const int size = std::max(call.at<0>(BreakLine::kAllocateData), 1);
   if (line.row_size >= size) return Status::ok;
   TRY(receiver(call).free_data());
   line.row = TRY(call.pool().make<char>(size));
@@ -37,7 +37,7 @@ Status set_data(BreakCall call) {
 }
 
 Status set_subnum(BreakCall call) {
-  call.self.subnumber = call.at<double>(0);
+  call.self.subnumber = call.at<0>(BreakLine::kSetSubnum);
   return call.answer(0, call.self.subnumber + 1);
 }
 
@@ -52,7 +52,7 @@ Status set_num_levels(BreakCall call) {
 
 Status export_to_row(BreakCall call) {
   const Data& line = call.self;
-  BreakRow& row = *call.at<BreakRow*>(0);
+  BreakRow& row = *call.at<0>(BreakLine::kExportToRow);
   row.colour = line.colour;
   row.location = static_cast<std::int16_t>(line.location);
   row.line_count = line.line_count;

@@ -183,7 +183,8 @@ Status delete_at(DefinitionList columns, int position) {
 }
 
 Status delete_break_lines(BreakLineList break_lines, Definition owner) {
-  const auto owned = TRY(break_lines.select_from(Method::is_owned_by, owner));
+  const auto owned =
+      TRY(break_lines.select_args(Method::is_owned_by, BreakLine::kIsOwnedBy, owner));
   return for_each(owned, [&](BreakLine line) { return break_lines.delete_subtotal(line); });
 }
 
