@@ -17,6 +17,7 @@ namespace vyx {
 struct CatalogMember;
 struct ClassVariable;
 struct DataSet;
+struct DocumentStream;
 struct Variable;
 
 /// The values of `format_reference` that stand for no format.
@@ -127,9 +128,16 @@ class Definition : public Object {
   bool has_alias() const { return test(Method::has_alias); }
   /// An alias of the form _C12_.
   bool has_colnum_alias() const { return test(Method::has_colnum_alias); }
-  bool has_this_alias(std::string_view alias) const { return test(Method::has_this_alias, alias); }
+  /// The alias that `has_this_alias` and `matches_alias` look for.
+  static constexpr Arguments<std::string_view> kAlias{};
+  bool has_this_alias(std::string_view alias) const {
+    return test_args(Method::has_this_alias, kAlias, alias);
+  }
   bool is_printable() const { return test(Method::is_printable); }
-  bool is_a_match(Definition other) const { return test(Method::is_a_match, other); }
+  /// The other column, of `is_a_match`, `is_matching_group`, `merge`, `change_use_to_ordered` and
+  /// the conflict checks.
+  static constexpr Arguments<Definition> kOther{};
+  bool is_a_match(Definition other) const { return test_args(Method::is_a_match, kOther, other); }
   bool is_bracket() const { return test(Method::is_bracket); }
   bool is_left_bracket() const { return test(Method::is_left_bracket); }
   bool is_right_bracket() const { return test(Method::is_right_bracket); }
@@ -140,9 +148,16 @@ class Definition : public Object {
   bool is_classlike() const { return test(Method::is_classlike); }
   bool is_contracted() const { return test(Method::is_contracted); }
   bool is_not_contracted() const { return test(Method::is_not_contracted); }
-  bool matches_idnum(int number) const { return test(Method::matches_idnum, number); }
-  bool matches_alias(std::string_view alias) const { return test(Method::matches_alias, alias); }
-  bool matches_use(Usage usage) const { return test(Method::matches_use, usage); }
+  static constexpr Arguments<int> kMatchesIdnum{};
+  bool matches_idnum(int number) const {
+    return test_args(Method::matches_idnum, kMatchesIdnum, number);
+  }
+  static constexpr Arguments<int> kMatchesNodenum{};
+  bool matches_alias(std::string_view alias) const {
+    return test_args(Method::matches_alias, kAlias, alias);
+  }
+  static constexpr Arguments<Usage> kMatchesUse{};
+  bool matches_use(Usage usage) const { return test_args(Method::matches_use, kMatchesUse, usage); }
   bool has_namestr() const { return test(Method::has_namestr); }
   bool has_headers() const { return test(Method::has_headers); }
 
@@ -150,28 +165,36 @@ class Definition : public Object {
 
   Result<Definition> copy() const { return ask<Definition>(Method::copy, answer); }
   /// Gives `target` everything but the name and the mark; headers and source move over to it.
-  Status repro(Definition target) const { return send(Method::repro, target); }
-  Status merge(Definition other) const { return send(Method::merge, other); }
+  static constexpr Arguments<Definition> kRepro{};
+  Status repro(Definition target) const { return send_args(Method::repro, kRepro, target); }
+  Status merge(Definition other) const { return send_args(Method::merge, kOther, other); }
 
   // Setters and aliases.
 
   Status set_statnum_from_name() const { return send(Method::set_statnum_from_name); }
+  static constexpr Arguments<std::string_view> kSetColorFromName{};
   Status set_color_from_name(std::string_view name) const {
-    return send(Method::set_color_from_name, name);
+    return send_args(Method::set_color_from_name, kSetColorFromName, name);
   }
+  static constexpr Arguments<int> kSetNodenum{};
   Status set_alias_from_name() const { return send(Method::set_alias_from_name); }
   Status add_alias_start() const { return send(Method::add_alias_start); }
-  Status add_alias(std::string_view name) const { return send(Method::add_alias, name); }
+  static constexpr Arguments<std::string_view> kAddAlias{};
+  Status add_alias(std::string_view name) const {
+    return send_args(Method::add_alias, kAddAlias, name);
+  }
 
   // Header texts and styles.
 
   /// The list is kept last first: a text goes to its head unless `append` is set.
+  /// The text of `add_text` and `replace_headers`.
+  static constexpr Arguments<std::string_view> kHeaderText{};
   Status add_text(std::string_view text, bool append = false, bool only_if_none = false) const {
-    return send(Method::add_text, text, named(Attr::append, append),
-                named(Attr::only_if_none, only_if_none));
+    return send_args(Method::add_text, kHeaderText, text, named(Attr::append, append),
+                     named(Attr::only_if_none, only_if_none));
   }
   Status replace_headers(std::string_view text) const {
-    return send(Method::replace_headers, text);
+    return send_args(Method::replace_headers, kHeaderText, text);
   }
   Status delete_headers() const { return send(Method::delete_headers); }
   /// Joins the texts in a buffer, ending with "..." when they do not fit, and answers the length.
@@ -186,17 +209,33 @@ class Definition : public Object {
   Status trim_headers(char expanding, char split) const {
     return send_args(Method::trim_headers, Header::kTrimHeader, expanding, split);
   }
+  /// The counter, which each header advances.
+  static constexpr Arguments<int> kEnumerateHeaders{};
   Status enumerate_headers(int& counter) const {
-    return send(Method::enumerate_headers, out(counter));
+    return send_args(Method::enumerate_headers, kEnumerateHeaders, out(counter));
   }
-  Status reset_box_owner(ReportBox* box) const { return send(Method::reset_box_owner, box); }
+  static constexpr Arguments<ReportBox*> kResetBoxOwner{};
+  Status reset_box_owner(ReportBox* box) const {
+    return send_args(Method::reset_box_owner, kResetBoxOwner, box);
+  }
+  /// The style into which the overrides go.
+  static constexpr Arguments<Object> kExtractStyleOverrides{};
 
   // The compute block. A `compiler` is a REP2.DATASTEP.
 
-  Status add_code(std::string_view line) const { return send(Method::add_code, line); }
+  static constexpr Arguments<std::string_view> kAddCode{};
+  Status add_code(std::string_view line) const {
+    return send_args(Method::add_code, kAddCode, line);
+  }
   Status delete_code() const { return send(Method::delete_code); }
-  Status display_code(Editor* editor) const { return send(Method::display_code, editor); }
-  Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
+  static constexpr Arguments<Editor*> kDisplayCode{};
+  Status display_code(Editor* editor) const {
+    return send_args(Method::display_code, kDisplayCode, editor);
+  }
+  static constexpr Arguments<Compiler> kDefineSymbol{};
+  Status define_symbol(Object compiler) const {
+    return send_args(Method::define_symbol, kDefineSymbol, compiler.as<Compiler>());
+  }
   static constexpr Arguments<Task*, Compiler> kCompile{};
   Result<CompileLevel> compile(Task* log, Compiler compiler, Definition edited = {}) const {
     return ask_args<CompileLevel>(Method::compile, kCompile, log, compiler,
@@ -209,11 +248,15 @@ class Definition : public Object {
   Status set_format_attrs(const Variable* variable, int default_width) const {
     return send_args(Method::set_format_attrs, kSetFormatAttrs, variable, default_width);
   }
-  Status import_namestr(DataSet* data_set) const { return send(Method::import_namestr, data_set); }
+  static constexpr Arguments<DataSet*> kImportNamestr{};
+  Status import_namestr(DataSet* data_set) const {
+    return send_args(Method::import_namestr, kImportNamestr, data_set);
+  }
   Status set_default_just() const { return send(Method::set_default_just); }
   Status resolve_use() const { return send(Method::resolve_use); }
+  static constexpr Arguments<int> kResolveFormat{};
   Status resolve_format(int default_width) const {
-    return send(Method::resolve_format, default_width);
+    return send_args(Method::resolve_format, kResolveFormat, default_width);
   }
   /// Replaces a width or spacing that the line cannot hold, and sets `error` unless `quiet`.
   static constexpr Arguments<int, int, int, bool, bool> kResolveCwidth{};
@@ -221,17 +264,26 @@ class Definition : public Object {
     return send_args(Method::resolve_cwidth, kResolveCwidth, spacing, width, line_size, quiet,
                      out(error));
   }
+  static constexpr Arguments<char, bool> kResolveCwidthForHeaders{};
   Status resolve_cwidth_for_headers(char split, bool by_display_width = false) const {
-    return send(Method::resolve_cwidth_for_headers, split, std::int16_t{by_display_width});
+    return send_args(Method::resolve_cwidth_for_headers, kResolveCwidthForHeaders, split,
+                     by_display_width);
   }
+  /// The usage that an ORDER, GROUP or DISPLAY column takes.
+  static constexpr Arguments<Usage> kChangeUse{};
   /// True when the column is in error.
   Result<bool> change_group_to_order() const {
     return ask<bool>(Method::change_group_to_order, answer);
   }
   /// `stacks` is a REP2.STACKLIST.
-  Status mark_stacks(Object stacks) const { return send(Method::mark_stacks, stacks); }
+  /// A list of stacks.
+  static constexpr Arguments<Object> kMarkStacks{};
+  Status mark_stacks(Object stacks) const {
+    return send_args(Method::mark_stacks, kMarkStacks, stacks);
+  }
+  static constexpr Arguments<ClassVariable*> kExportToClassVar{};
   Status export_to_class_var(ClassVariable* records) const {
-    return send(Method::export_to_class_var, records);
+    return send_args(Method::export_to_class_var, kExportToClassVar, records);
   }
 
   // Checks. They log what they find; only `check_column_width` also fails.
@@ -246,8 +298,9 @@ class Definition : public Object {
   Status check_preloadfmt(bool complete_columns, bool complete_rows) const {
     return send_args(Method::check_preloadfmt, kCheckPreloadfmt, complete_columns, complete_rows);
   }
+  static constexpr Arguments<int> kCheckColumnWidth{};
   Status check_column_width(int line_size) const {
-    return send(Method::check_column_width, line_size);
+    return send_args(Method::check_column_width, kCheckColumnWidth, line_size);
   }
   /// FLOW in a report with BOX is switched off when `correct` is set, and otherwise sets `error`.
   static constexpr Arguments<bool, bool, bool> kCheckBox{};
@@ -255,18 +308,21 @@ class Definition : public Object {
     return send_args(Method::check_box, kCheckBox, box, correct, out(error));
   }
   /// Clears the in-error flag; with `accumulate`, a flag that was set goes into `error`.
+  static constexpr Arguments<bool> kResetError{};
   Status reset_error(bool& error, bool accumulate = false) const {
-    return send(Method::reset_error, out(error), named(Attr::accumulate, CountFlag{accumulate}));
+    return send_args(Method::reset_error, kResetError, out(error),
+                     named(Attr::accumulate, CountFlag{accumulate}));
   }
   Result<bool> check_usage_conflict(Definition other) const {
-    return ask<bool>(Method::check_usage_conflict, other, answer);
+    return ask_args<bool>(Method::check_usage_conflict, kOther, other, answer);
   }
   Result<bool> check_computed_conflict(Definition other) const {
-    return ask<bool>(Method::check_computed_conflict, other, answer);
+    return ask_args<bool>(Method::check_computed_conflict, kOther, other, answer);
   }
+  static constexpr Arguments<UsageText*> kUseToString{};
   Result<UsageText> use_to_string() const {
     UsageText text;
-    TRY(send(Method::use_to_string, &text));
+    TRY(send_args(Method::use_to_string, kUseToString, &text));
     return text;
   }
 
@@ -278,10 +334,10 @@ class Definition : public Object {
     return target.receive(*this, Method::list_compute);
   }
   /// Adds the header texts to a line that is being written.
+  /// The line carries its target.
+  static constexpr Arguments<ListingLine*> kListHeaders{};
   Status list_headers(ListingLine& line) const {
-    const ListingTarget& target = line.target;
-    return send(Method::list_headers, target.writer, target.first, target.last, &line,
-                target.width);
+    return send_args(Method::list_headers, kListHeaders, &line);
   }
 
   // Stored reports and document streams.
@@ -292,6 +348,8 @@ class Definition : public Object {
     return send_args(Method::store, kStore, member, more_follow);
   }
   Status load_format() const { return send(Method::load_format); }
+  /// The stream into which the format goes.
+  static constexpr Arguments<DocumentStream*> kStoreFormat{};
 };
 
 struct Definition::Loaded {

@@ -143,7 +143,7 @@ class Apply {
     TRY(column_.set_usage(new_usage_));
     rerun_ = true;
     if (!is_class_usage(new_usage_)) return Status::ok;
-    return report_.columns.apply(Method::change_use, new_usage_);
+    return report_.columns.apply_args(Method::change_use, Definition::kChangeUse, new_usage_);
   }
 
   /// The data type that the Data type entry begins with, which a COMPUTED column's format is held

@@ -65,7 +65,7 @@ Status ColumnAdder::give_usage(Definition column, const Variable& variable) cons
   }
   if (placement_ == Placement::within_stack) return column.set_usage(Usage::across);
   TRY(column.set_usage(Usage::display));
-  return report_.columns.apply(Method::change_use_to_ordered, column);
+  return report_.columns.apply_args(Method::change_use_to_ordered, Definition::kOther, column);
 }
 
 Result<Definition> ColumnAdder::add_variable(const DataSet* data_set, std::string_view name) {

@@ -102,7 +102,7 @@ Status apply_usage(const Window& page, Definition column) {
   const Usage now = TRY(column.usage());
   if (now != Usage::analysis) TRY(column.set_statistic(Statistic::none));
   if (now == Usage::group || now == Usage::order) {
-    TRY(report_data().columns.apply(Method::change_use, now));
+    TRY(report_data().columns.apply_args(Method::change_use, Definition::kChangeUse, now));
   }
   forget_boxes();
   return Status::ok;

@@ -31,7 +31,7 @@ Result<bool> break_needs(const ReportWindowData& report, Definition column) {
   if (!TRY(report.break_lines.search_args(Method::matches_idnum, BreakLine::kMatchesIdnum,
                                           id_number)))
     return false;
-  return !TRY(report.columns.search(Method::is_matching_group, column));
+  return !TRY(report.columns.search_args(Method::is_matching_group, Definition::kOther, column));
 }
 
 void reset_hidden_levels(Pool& pool, ReportWindowData& report) {

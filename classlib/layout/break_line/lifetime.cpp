@@ -38,7 +38,8 @@ Status copy_row(const Data& source, BreakLine copy) {
 Result<Definition> owner_among(DefinitionList columns, const Data& line) {
   if (!columns) return line.owner;
   if (line.id_number >= 0) {
-    const Definition found = TRY(columns.search(Method::matches_idnum, line.id_number));
+    const Definition found =
+        TRY(columns.search_args(Method::matches_idnum, Definition::kMatchesIdnum, line.id_number));
     if (found) return found;
   }
   if (!line.owner) return line.owner;

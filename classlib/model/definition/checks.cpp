@@ -154,7 +154,8 @@ Status check_weight(ColumnCall call) {
 }
 
 Status check_column_width(ColumnCall call) {
-  if (!is_printable(call) || report_misfit(call.self, call.at<int>(0)) == Misfit::none) {
+  if (!is_printable(call) ||
+      report_misfit(call.self, call.at<0>(Definition::kCheckColumnWidth)) == Misfit::none) {
     return Status::ok;
   }
   log_message(Msg::width_advice);
@@ -200,11 +201,11 @@ Status check_computed_conflict(ColumnCall call) {
 Status reset_error(ColumnCall call) {
   const bool was_in_error = std::exchange(call.self.error, false);
   const bool accumulate = call.from(1).named<bool>(Attr::accumulate);
-  return call.answer(0, accumulate && was_in_error ? 1 : call.at<int>(0));
+  return call.answer(0, accumulate && was_in_error ? 1 : int{call.at<0>(Definition::kResetError)});
 }
 
 Status use_to_string(ColumnCall call) {
-  *call.at<UsageText*>(0) = usage_text(call.self.usage);
+  *call.at<0>(Definition::kUseToString) = usage_text(call.self.usage);
   return Status::ok;
 }
 

@@ -9,23 +9,24 @@
 namespace vyx::classlib::definition {
 
 Status add_code(ColumnCall call) {
-  return add_source_line(call.object, call.self.source, call.at<std::string_view>(0));
+  return add_source_line(call.object, call.self.source, call.at<0>(Definition::kAddCode));
 }
 
 Status delete_code(ColumnCall call) { return delete_source(call.self.source); }
 
 Status display_code(ColumnCall call) {
-  return display_source(call.self.source, call.at<Editor*>(0));
+  return display_source(call.self.source, call.at<0>(Definition::kDisplayCode));
 }
 
 Status define_symbol(ColumnCall call) {
   DefinitionData& column = call.self;
   if (column.usage != Usage::computed) return Status::ok;
   const bool character = column.type == ValueType::character;
-  column.compute_symbol = TRY(call.at<Compiler>(0).new_symbol(
-      {.name = column.name.view(),
-       .type = character ? ValueType::character : ValueType::numeric,
-       .length = character ? column.length : int{sizeof(double)}}));
+  column.compute_symbol =
+      TRY(call.at<0>(Definition::kDefineSymbol)
+              .new_symbol({.name = column.name.view(),
+                           .type = character ? ValueType::character : ValueType::numeric,
+                           .length = character ? column.length : int{sizeof(double)}}));
   return Status::ok;
 }
 

@@ -87,7 +87,9 @@ using ColumnClassCall = ClassCall<DefinitionData>;
 inline Definition column_of(const ColumnCall& call) { return call.object.as<Definition>(); }
 
 /// The instance record of the definition in item 0.
-inline DefinitionData& other_of(const ColumnCall& call) { return call.data_of(call.at<Object>(0)); }
+inline DefinitionData& other_of(const ColumnCall& call) {
+  return call.data_of(call.at<0>(Definition::kOther));
+}
 
 // lifecycle.cpp
 Status make(ColumnClassCall);

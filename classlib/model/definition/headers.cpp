@@ -14,7 +14,7 @@ constexpr std::string_view kEllipsis = "...";
 
 Status add_header(ColumnCall call, int position) {
   const Header header = TRY(call.object.manager().make<Header>(
-      named(Attr::text, call.at<std::string_view>(0)), named(Attr::owner, call.object)));
+      named(Attr::text, call.at<0>(Definition::kHeaderText)), named(Attr::owner, call.object)));
   return call.self.headers.adopt(header, position);
 }
 
@@ -58,7 +58,7 @@ Status add_text(ColumnCall call) {
 Status replace_headers(ColumnCall call) {
   if (!has_headers(call)) return add_header(call, kAtEnd);
   const HeaderList headers = call.self.headers;
-  TRY(TRY(headers.item_at(1)).set_text(call.at<std::string_view>(0)));
+  TRY(TRY(headers.item_at(1)).set_text(call.at<0>(Definition::kHeaderText)));
   for (int position = TRY(headers.num_items()); position > 1; --position) {
     const Header dropped = TRY(headers.item_at(position));
     TRY(headers.remove_at(position));
@@ -87,7 +87,7 @@ Status export_headers(ColumnCall call) {
 Status trim_headers(ColumnCall call) { return call.self.headers.forward(call.selector, call); }
 
 Status enumerate_headers(ColumnCall call) {
-  int counter = call.at<int>(0);
+  int counter = call.at<0>(Definition::kEnumerateHeaders);
   TRY(for_each(call.self.headers, [&](Header header) { return header.set_sequence(++counter); }));
   return call.answer(0, counter);
 }
@@ -97,7 +97,7 @@ Status reset_text_anchor(ColumnCall call) {
 }
 
 Status reset_box_owner(ColumnCall call) {
-  auto* box = call.at<ReportBox*>(0);
+  auto* box = call.at<0>(Definition::kResetBoxOwner);
   return for_each(call.self.headers, [&](Header header) {
     if (!box->owner || box->owner->object != header) return Status::ok;
     TRY(header.rem_dep_box(box));
@@ -107,8 +107,7 @@ Status reset_box_owner(ColumnCall call) {
 }
 
 Status resolve_cwidth_for_headers(ColumnCall call) {
-  const char split = call.at<char>(0);
-  const bool by_display_width = call.at<bool>(1);
+  const auto [split, by_display_width] = call.positional(Definition::kResolveCwidthForHeaders);
   int& width = call.self.width;
   return for_each(call.self.headers, [&](Header header) {
     const std::string_view text = TRY(header.text());
@@ -123,7 +122,7 @@ Status resolve_cwidth_for_headers(ColumnCall call) {
 
 Status extract_style_overrides(ColumnCall call) {
   for (const Style style : {call.self.column_style, call.self.header_style}) {
-    if (style) TRY(style.extract_overrides(call.at<Object>(0)));
+    if (style) TRY(style.extract_overrides(call.at<0>(Definition::kExtractStyleOverrides)));
   }
   return Status::ok;
 }

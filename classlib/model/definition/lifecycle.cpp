@@ -108,7 +108,7 @@ Status copy(ColumnCall call) {
 }
 
 Status repro(ColumnCall call) {
-  const auto receiver = call.at<Definition>(0);
+  const auto receiver = call.at<0>(Definition::kRepro);
   if (receiver == call.object) return Status::ok;
   DefinitionData& target = call.data_of(receiver);
   TRY(take_settings(receiver.pool(), target, call.self));

@@ -134,7 +134,7 @@ Status list_compute(ColumnCall call) {
 
 /// The line in item 3 knows its own target, which the other items repeat.
 Status list_headers(ColumnCall call) {
-  return listhdrs(*call.at<ListingLine*>(3), call.self.headers);
+  return listhdrs(*call.at<0>(Definition::kListHeaders), call.self.headers);
 }
 
 }  // namespace vyx::classlib::definition

@@ -54,7 +54,7 @@ Status add_alias_start(ColumnCall call) {
 
 Status add_alias(ColumnCall call) {
   DefinitionData& column = call.self;
-  if (!same_name(call.at<std::string_view>(0), column.name.view()) || is_aliased(call)) {
+  if (!same_name(call.at<0>(Definition::kAddAlias), column.name.view()) || is_aliased(call)) {
     return Status::ok;
   }
   std::int64_t& counter = call.class_data<ClassData>().alias_counter;
@@ -69,7 +69,7 @@ Status remove_alias(ColumnCall call) {
 }
 
 Status set_nodenum(ColumnCall call) {
-  call.self.node_number = call.at<int>(0);
+  call.self.node_number = call.at<0>(Definition::kSetNodenum);
   return call.answer(0, call.self.node_number + 1);
 }
 
@@ -81,7 +81,7 @@ Status set_statnum_from_name(ColumnCall call) {
 }
 
 Status set_color_from_name(ColumnCall call) {
-  call.self.colour = clrindex(call.at<std::string_view>(0));
+  call.self.colour = clrindex(call.at<0>(Definition::kSetColorFromName));
   return Status::ok;
 }
 

@@ -159,7 +159,7 @@ Status restore(ColumnCall call) {
 Status store_format(ColumnCall call) {
   if (call.self.format.empty()) return Status::ok;
   const auto name = TRY(yemsplf(call.pool().log, call.self.format.view()));
-  return docsf(call.object, call.at<DocumentStream*>(0), name.view());
+  return docsf(call.object, call.at<0>(Definition::kStoreFormat), name.view());
 }
 
 Status load_format(ColumnCall call) {

@@ -23,7 +23,7 @@ bool has_alias(ColumnCall call) {
 
 /// Serves `has_this_alias` too.
 bool matches_alias(ColumnCall call) {
-  return same_name(call.self.alias.view(), call.at<std::string_view>(0));
+  return same_name(call.self.alias.view(), call.at<0>(Definition::kAlias));
 }
 
 bool is_printable(ColumnCall call) { return !is_bracket(call) && !call.self.noprint; }
@@ -60,15 +60,19 @@ bool is_classlike(ColumnCall call) { return !call.self.error && is_order_or_grou
 bool is_not_classlike(ColumnCall call) { return !call.self.error && !is_order_or_group(call); }
 bool is_contracted(ColumnCall call) { return call.self.contracted; }
 bool is_not_contracted(ColumnCall call) { return !call.self.contracted; }
-bool matches_idnum(ColumnCall call) { return call.self.id_number == call.at<int>(0); }
-bool matches_nodenum(ColumnCall call) { return call.self.node_number == call.at<int>(0); }
-bool matches_use(ColumnCall call) { return call.self.usage == call.at<Usage>(0); }
+bool matches_idnum(ColumnCall call) {
+  return call.self.id_number == call.at<0>(Definition::kMatchesIdnum);
+}
+bool matches_nodenum(ColumnCall call) {
+  return call.self.node_number == call.at<0>(Definition::kMatchesNodenum);
+}
+bool matches_use(ColumnCall call) { return call.self.usage == call.at<0>(Definition::kMatchesUse); }
 bool has_namestr(ColumnCall call) { return call.self.variable != nullptr; }
 bool has_headers(ColumnCall call) { return *call.self.headers.num_items() > 0; }
 
 bool is_matching_group(ColumnCall call) {
-  return call.at<Object>(0) != call.object && other_of(call).id_number == call.self.id_number &&
-         is_order_or_group(call);
+  return call.at<0>(Definition::kOther) != call.object &&
+         other_of(call).id_number == call.self.id_number && is_order_or_group(call);
 }
 
 }  // namespace vyx::classlib::definition

@@ -113,7 +113,7 @@ Status import_namestr(ColumnCall call) {
       column.usage == Usage::computed) {
     return Status::ok;
   }
-  column.variable = find_variable(call.at<DataSet*>(0), column.name.view());
+  column.variable = find_variable(call.at<0>(Definition::kImportNamestr), column.name.view());
   if (!column.variable) {
     column.error = true;
     log_message(Msg::variable_not_found, column.name.view());
@@ -163,7 +163,8 @@ Status resolve_format(ColumnCall call) {
     complete_given_format(call.self);
     return Status::ok;
   }
-  return call.self.variable ? format_from_variable(call) : default_format(call, call.at<int>(0));
+  return call.self.variable ? format_from_variable(call)
+                            : default_format(call, call.at<0>(Definition::kResolveFormat));
 }
 
 /// The usage stays GROUP: only the checked usage tells the run to treat the column as ORDER.
@@ -181,7 +182,7 @@ Status change_group_to_order(ColumnCall call) {
 
 Status change_use(ColumnCall call) {
   if (is_order_or_group(call) || call.self.usage == Usage::display) {
-    call.self.usage = call.at<Usage>(0);
+    call.self.usage = call.at<0>(Definition::kChangeUse);
   }
   return Status::ok;
 }
@@ -195,7 +196,7 @@ Status change_use_to_ordered(ColumnCall call) {
 Status mark_stacks(ColumnCall call) {
   Stack first;
   int plain_stacks = 0;
-  return for_each(call.at<StackList>(0), [&](Stack stack) {
+  return for_each(call.at<0>(Definition::kMarkStacks).as<StackList>(), [&](Stack stack) {
     const StackContents contents = TRY(look_into(stack, call));
     if (!contents.holds_column) return Status::ok;
     if (!contents.has_across && ++plain_stacks == 1) first = stack;
@@ -208,7 +209,7 @@ Status mark_stacks(ColumnCall call) {
 Status export_to_class_var(ColumnCall call) {
   const DefinitionData& column = call.self;
   if (column.id_number < 0) return Status::ok;
-  ClassVariable& record = call.at<ClassVariable*>(0)[column.id_number];
+  ClassVariable& record = call.at<0>(Definition::kExportToClassVar)[column.id_number];
   if (column.format_reference != kFormatUnresolved) {
     record.format = column.format_reference + column.decimals;
     record.width = static_cast<std::int16_t>(column.width > 0 ? column.width : kDefaultClassWidth);

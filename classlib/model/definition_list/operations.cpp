@@ -226,7 +226,8 @@ Status list_column(ListCall call) {
 
 Status enumerate_headers(ListCall call) {
   int counter = call.at<int>(0);
-  TRY(columns_of(call).apply(Method::enumerate_headers, out(counter)));
+  TRY(columns_of(call).apply_args(Method::enumerate_headers, Definition::kEnumerateHeaders,
+                                  out(counter)));
   return call.answer(0, counter);
 }
 
