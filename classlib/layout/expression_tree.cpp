@@ -102,7 +102,7 @@ Status init(Call<TreeData> call) {
 /// block, and a tree that could not be deleted for want of memory would keep all of its nodes.
 Status clear(Call<TreeData> call) {
   std::unordered_set<const TreeNode*> on_paths;
-  for (const Stack stack : TRY(call.at<StackList>(0).items())) {
+  for (const Stack stack : TRY(call.at<0>(ExpressionTree::kClear).as<StackList>().items())) {
     for (const TreeNode* node : TRY(stack.path())) on_paths.insert(node);
   }
   free_nodes_if(call.pool(), call.self, [&](TreeNode* node) { return on_paths.contains(node); });

@@ -125,7 +125,7 @@ Status dummy_trim_header(Call<HeaderData> call) {
 Status add_dep_box(Call<HeaderData> call) {
   auto& boxes = call.self.boxes;
   if (!boxes) boxes = TRY(call.object.manager().make<Collection<ReportBox*>>());
-  auto* box = call.at<ReportBox*>(0);
+  auto* box = call.at<0>(Header::kBox);
   TRY(boxes.add(box));
   box->dependent = true;
   return Status::ok;
@@ -134,7 +134,7 @@ Status add_dep_box(Call<HeaderData> call) {
 Status rem_dep_box(Call<HeaderData> call) {
   const auto boxes = call.self.boxes;
   if (!boxes) return Status::ok;
-  auto* box = call.at<ReportBox*>(0);
+  auto* box = call.at<0>(Header::kBox);
   for (int position; (position = TRY(boxes.index_of(box))) >= 1;) {
     TRY(boxes.remove_at(position));
     box->dependent = false;

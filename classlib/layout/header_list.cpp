@@ -22,7 +22,8 @@ Status copy(Call<NoData> call) {
 }
 
 Status update_owner(Call<NoData> call) {
-  return headers_of(call).apply(Method::set, named(Attr::owner, call.at<Object>(0)));
+  return headers_of(call).apply(Method::set,
+                                named(Attr::owner, call.at<0>(HeaderList::kUpdateOwner)));
 }
 
 /// Serves `dummy_trim_headers` too.

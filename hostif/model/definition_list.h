@@ -31,9 +31,11 @@ class DefinitionList : public List<Definition> {
   /// Makes a column and places it; by default to the right of the remembered position. The options
   /// are `named`: index (a position, or the anchor itself), placement, usage, new_spacing, colour.
   /// The answer is null when the placement needs an anchor and there is none.
+  static constexpr Arguments<std::string_view> kAddNew{};
   template <class... A>
   Result<Definition> add_new(std::string_view name, const A&... options) const {
-    return ask<Definition>(Method::add_new, name, options..., named(Attr::column, answer));
+    return ask_args<Definition>(Method::add_new, kAddNew, name, options...,
+                                named(Attr::column, answer));
   }
 
   /// A new list with copies of the columns.
@@ -43,14 +45,17 @@ class DefinitionList : public List<Definition> {
 
   /// The first column of that name from `start` on, or `not_found`. A loose comparison ignores
   /// case and trailing blanks.
+  /// The name; the column is answered after it.
+  static constexpr Arguments<std::string_view> kFindByName{};
   Result<Definition> find_by_name(std::string_view name, bool loosely = true, int start = 1) const {
-    return ask<Definition>(Method::find_by_name, name, answer, named(Attr::loosely, loosely),
-                           named(Attr::index, start));
+    return ask_args<Definition>(Method::find_by_name, kFindByName, name, answer,
+                                named(Attr::loosely, loosely), named(Attr::index, start));
   }
 
   /// The column that `is_a_match` for one of another list, or `not_found`.
+  static constexpr Arguments<Definition> kFindMatching{};
   Result<Definition> find_matching(Definition column) const {
-    return ask<Definition>(Method::find_matching, column, answer);
+    return ask_args<Definition>(Method::find_matching, kFindMatching, column, answer);
   }
 
   /// The smallest balanced range from `first` through `last`. When there is none the bounds are
@@ -90,7 +95,8 @@ class DefinitionList : public List<Definition> {
   Status remove_aliases() const { return send(Method::remove_aliases); }
 
   /// Merges every definition of `defines` into the columns that have its alias.
-  Status merge(DefinitionList defines) const { return send(Method::merge, defines); }
+  static constexpr Arguments<DefinitionList> kMerge{};
+  Status merge(DefinitionList defines) const { return send_args(Method::merge, kMerge, defines); }
 
   /// Compiles the compute blocks with a REP2.DATASTEP.
   static constexpr Arguments<Task*, Compiler> kCompile{};
@@ -103,8 +109,10 @@ class DefinitionList : public List<Definition> {
   Result<bool> check_usage_conflicts() const {
     return ask<bool>(Method::check_usage_conflicts, answer);
   }
+  /// The answer, which stays as it was given when no column flows.
+  static constexpr Arguments<bool> kCheckFlowConflicts{};
   Result<bool> check_flow_conflicts() const {
-    return ask<bool>(Method::check_flow_conflicts, answer);
+    return ask_args<bool>(Method::check_flow_conflicts, kCheckFlowConflicts, answer);
   }
   Result<bool> check_computed_conflicts() const {
     return ask<bool>(Method::check_computed_conflicts, answer);
@@ -115,7 +123,7 @@ class DefinitionList : public List<Definition> {
 
   /// Numbers the header texts from `counter` + 1 on, and leaves the last number in it.
   Status enumerate_headers(int& counter) const {
-    return send(Method::enumerate_headers, out(counter));
+    return send_args(Method::enumerate_headers, Definition::kEnumerateHeaders, out(counter));
   }
 
   /// Writes the COLUMN statement.
@@ -124,11 +132,13 @@ class DefinitionList : public List<Definition> {
   }
 
   /// Writes the report into the entry that its store request names.
-  Status store(ReportWindowData* report) const { return send(Method::store, report); }
+  /// The report, for `store` and `load`.
+  static constexpr Arguments<ReportWindowData*> kReport{};
+  Status store(ReportWindowData* report) const { return send_args(Method::store, kReport, report); }
 
   /// Reads that entry into this empty list. True when some format does not fit its variable.
   Result<bool> load(ReportWindowData* report) const {
-    return ask<bool>(Method::load, report, answer);
+    return ask_args<bool>(Method::load, kReport, report, answer);
   }
 };
 

@@ -59,7 +59,9 @@ class ExpressionTree : public Object {
   Status end_list() const { return send(Method::end_list); }
 
   /// Releases the nodes on the paths of a stack list that was generated from this tree.
-  Status clear(Object stacks) const { return send(Method::clear, stacks); }
+  /// A list of stacks.
+  static constexpr Arguments<Object> kClear{};
+  Status clear(Object stacks) const { return send_args(Method::clear, kClear, stacks); }
 };
 
 }  // namespace vyx

@@ -44,8 +44,10 @@ class Header : public Object {
   }
   Status dummy_trim_header() const { return send(Method::dummy_trim_header); }
 
-  Status add_dep_box(ReportBox* box) const { return send(Method::add_dep_box, box); }
-  Status rem_dep_box(ReportBox* box) const { return send(Method::rem_dep_box, box); }
+  /// The box of `add_dep_box` and `rem_dep_box`.
+  static constexpr Arguments<ReportBox*> kBox{};
+  Status add_dep_box(ReportBox* box) const { return send_args(Method::add_dep_box, kBox, box); }
+  Status rem_dep_box(ReportBox* box) const { return send_args(Method::rem_dep_box, kBox, box); }
 };
 
 /// Holds a column's header texts last first.
@@ -62,7 +64,10 @@ class HeaderList : public List<Header> {
     return target;
   }
 
-  Status update_owner(Object owner) const { return send(Method::update_owner, owner); }
+  static constexpr Arguments<Object> kUpdateOwner{};
+  Status update_owner(Object owner) const {
+    return send_args(Method::update_owner, kUpdateOwner, owner);
+  }
   /// Every header is sent `trim_header` with the same arguments.
   Status trim_headers(char expanding, char split) const {
     return send_args(Method::trim_headers, Header::kTrimHeader, expanding, split);

@@ -47,7 +47,13 @@ class Stack : public Object {
 
   bool has_symbol() const { return test(Method::has_symbol); }
   bool has_error() const { return test(Method::has_error); }
-  bool matches_number(int number) const { return test(Method::matches_number, number); }
+  static constexpr Arguments<int> kMatchesNumber{};
+  bool matches_number(int number) const {
+    return test_args(Method::matches_number, kMatchesNumber, number);
+  }
+  static constexpr Arguments<std::string_view> kMatchesSymbolName{};
+  /// The number that `set_number` gives.
+  static constexpr Arguments<int> kSetNumber{};
   /// The bottom column, the column of the value, the statistic, and whether to pass the alias by.
   static constexpr Arguments<Definition, Definition, Statistic, bool> kCreateSymbolName{};
   Status create_symbol_name(Definition bottom, Definition value, Statistic statistic,
@@ -60,8 +66,14 @@ class Stack : public Object {
   /// The columns, the row and the running column; the offsets and a second row follow by name.
   /// Sent through the list of stacks.
   static constexpr Arguments<ColumnRecord*, std::byte*, const ColumnRecord*> kGetSymbolValue{};
-  Status define_symbol(Object compiler) const { return send(Method::define_symbol, compiler); }
-  Status get_symbol(Object compiler) const { return send(Method::get_symbol, compiler); }
+  /// The compiler of `define_symbol` and `get_symbol`.
+  static constexpr Arguments<Compiler> kCompiler{};
+  Status define_symbol(Object compiler) const {
+    return send_args(Method::define_symbol, kCompiler, compiler.as<Compiler>());
+  }
+  Status get_symbol(Object compiler) const {
+    return send_args(Method::get_symbol, kCompiler, compiler.as<Compiler>());
+  }
 
   /// Copies the row's value into the variable, moving the cursor back to the stack's column.
   static constexpr Arguments<Object, ColumnRecord*, std::byte*, double> kSetSymbolValue{};

@@ -159,8 +159,8 @@ Status describe_text(LineElement& element, Stack stack) {
 
 Result<void*> make_element(const Field& line) {
   const std::string name = shown_item(line);
-  const Stack stack =
-      *report_block().stacks.search(Method::matches_symbol_name, std::string_view{name});
+  const Stack stack = *report_block().stacks.search_args(Method::matches_symbol_name,
+                                                         Stack::kMatchesSymbolName, name);
   if (!stack) return nullptr;
   LineElement* element = TRY(report_data().state_pool->make<LineElement>());
   *element = {.name = std::string_view{name}};

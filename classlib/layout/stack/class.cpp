@@ -36,15 +36,17 @@ Status make(ClassCall<Data> call) {
 }
 
 Status set_number(Call<Data> call) {
-  call.self.number = call.at<int>(0);
+  call.self.number = call.at<0>(Stack::kSetNumber);
   return call.answer(0, call.self.number + 1);
 }
 
 bool has_symbol(Call<Data> call) { return call.self.symbol_length >= 1; }
 bool has_error(Call<Data> call) { return call.self.error; }
-bool matches_number(Call<Data> call) { return call.self.number == call.at<int>(0); }
+bool matches_number(Call<Data> call) {
+  return call.self.number == call.at<0>(Stack::kMatchesNumber);
+}
 bool matches_symbol_name(Call<Data> call) {
-  return same_name(call.self.symbol_name.view(), call.at<std::string_view>(0));
+  return same_name(call.self.symbol_name.view(), call.at<0>(Stack::kMatchesSymbolName));
 }
 
 Status get_symbol_name(Call<Data> call) {

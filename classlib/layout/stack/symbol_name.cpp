@@ -125,21 +125,24 @@ Status create_symbol_name(Call<Data> call) {
 Status define_symbol(Call<Data> call) {
   Data& stack = call.self;
   if (stack.symbol_length < 1) return Status::ok;
-  stack.symbol = TRY(call.at<Compiler>(0).new_symbol(
-      {.name = stack.symbol_name.view(),
-       .type = value_type_of(stack.symbol_type),
-       .length = stack.symbol_length,
-       .label = stack.label.view(),
-       .format = {stack.format_name.view(), stack.format.width, stack.format.decimals},
-       .justification = static_cast<std::uint8_t>(stack.justification),
-       .informat = {stack.informat_name.view(), stack.informat.width, stack.informat.decimals}}));
+  stack.symbol =
+      TRY(call.at<0>(Stack::kCompiler)
+              .new_symbol(
+                  {.name = stack.symbol_name.view(),
+                   .type = value_type_of(stack.symbol_type),
+                   .length = stack.symbol_length,
+                   .label = stack.label.view(),
+                   .format = {stack.format_name.view(), stack.format.width, stack.format.decimals},
+                   .justification = static_cast<std::uint8_t>(stack.justification),
+                   .informat = {stack.informat_name.view(), stack.informat.width,
+                                stack.informat.decimals}}));
   return Status::ok;
 }
 
 Status get_symbol(Call<Data> call) {
   Data& stack = call.self;
   if (stack.symbol_length < 1 || stack.symbol) return Status::ok;
-  stack.symbol = TRY(call.at<Compiler>(0).get_symbol(stack.symbol_name.view()));
+  stack.symbol = TRY(call.at<0>(Stack::kCompiler).get_symbol(stack.symbol_name.view()));
   return Status::ok;
 }
 

@@ -74,7 +74,7 @@ Status check_usage_conflicts(ListCall call) {
 
 Status check_flow_conflicts(ListCall call) {
   if (!TRY(find_if(columns_of(call), [](Definition column) { return column.flow(); }))) {
-    return call.answer(0, call.at<int>(0));
+    return call.answer(0, call.at<0>(DefinitionList::kCheckFlowConflicts));
   }
   log_message(Msg::box_conflict);
   return call.answer(0, true);

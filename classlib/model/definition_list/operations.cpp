@@ -142,7 +142,7 @@ Status copy(ListCall call) {
 
 Status find_by_name(ListCall call) {
   const DefinitionList columns = columns_of(call);
-  const auto wanted = call.at<std::string_view>(0);
+  const auto wanted = call.at<0>(DefinitionList::kFindByName);
   const Args options = call.from(2);
   const bool loosely = options.named<bool>(Attr::loosely);
   const int count = TRY(columns.num_items());
@@ -155,8 +155,9 @@ Status find_by_name(ListCall call) {
 }
 
 Status find_matching(ListCall call) {
-  const Definition found = TRY(find_if(
-      columns_of(call), [&](Definition item) { return item.is_a_match(call.at<Definition>(0)); }));
+  const Definition found = TRY(find_if(columns_of(call), [&](Definition item) {
+    return item.is_a_match(call.at<0>(DefinitionList::kFindMatching));
+  }));
   return found ? call.answer(1, found) : Status::not_found;
 }
 
@@ -195,7 +196,7 @@ Status remove_aliases(ListCall call) { return columns_of(call).apply(Method::rem
 
 Status merge(ListCall call) {
   const ColumnsByAlias columns = TRY(ColumnsByAlias::of(columns_of(call)));
-  return for_each(call.at<DefinitionList>(0),
+  return for_each(call.at<0>(DefinitionList::kMerge),
                   [&](Definition define) { return merge_definition(columns, define); });
 }
 
@@ -225,7 +226,7 @@ Status list_column(ListCall call) {
 }
 
 Status enumerate_headers(ListCall call) {
-  int counter = call.at<int>(0);
+  int counter = call.at<0>(Definition::kEnumerateHeaders);
   TRY(columns_of(call).apply_args(Method::enumerate_headers, Definition::kEnumerateHeaders,
                                   out(counter)));
   return call.answer(0, counter);

@@ -250,7 +250,7 @@ Status remake_undo_copies(DefinitionList list, ReportWindowData& report) {
 }  // namespace
 
 Status store(ListCall call) {
-  const ReportWindowData& report = *call.at<ReportWindowData*>(0);
+  const ReportWindowData& report = *call.at<0>(DefinitionList::kReport);
   const StoreRequest& request = report.request;
   TRY(check_statements(columns_of(call), report));
   const bool reopen = in_current_catalog(request);
@@ -268,7 +268,7 @@ Status store(ListCall call) {
 
 Status load(ListCall call) {
   const DefinitionList list = columns_of(call);
-  ReportWindowData& report = *call.at<ReportWindowData*>(0);
+  ReportWindowData& report = *call.at<0>(DefinitionList::kReport);
   const Result<bool> bad_format = load_common(list, report);
   TRY(call.answer(1, failed(bad_format) || *bad_format));
   TRY(naming_the_entry(bad_format.status, report.request));

@@ -205,7 +205,7 @@ Status add_new(ListCall call) {
   }
 
   const Definition made = TRY(columns.manager().make<Definition>(
-      named(Attr::name, call.at<std::string_view>(0)),
+      named(Attr::name, call.at<0>(DefinitionList::kAddNew)),
       named(Attr::usage, options.named(Attr::usage, Usage::not_given)),
       named(Attr::spacing, options.named(Attr::new_spacing, block.spacing)),
       named(Attr::colour, options.named(Attr::colour, block.colour))));
