@@ -82,21 +82,26 @@ class FieldReader : public FirstFailure {
   StreamRecord* record_;
 };
 
+/// The items of a `persist_yourself`: the stream, the document, and a task that some need.
+inline constexpr Arguments<DocumentStream*, Document*, Task*> kPersistItems{};
+/// The items of a `restore_yourself`: the record, then the context.
+inline constexpr Arguments<StreamRecord*, Document*, Object, void*> kRestoreItems{};
+
 /// Items 1 to 3 of a `restore_yourself`.
 inline RestoreContext restore_context(Args items) {
-  return {items.at<Document*>(1), items.at<Object>(2), items.at<void*>(3)};
+  return {items.at<1>(kRestoreItems), items.at<2>(kRestoreItems), items.at<3>(kRestoreItems)};
 }
 
 /// Has an object write its own record, without the header that names its class.
 inline Status persist_yourself(Object object, DocumentStream* stream, Document* document,
                                Task* extra = nullptr) {
-  return object.send(Method::persist_yourself, stream, document, extra);
+  return object.send_args(Method::persist_yourself, kPersistItems, stream, document, extra);
 }
 
 /// Has an object read its own record.
 inline Status restore_yourself(Object object, StreamRecord* record, const RestoreContext& context) {
-  return object.send(Method::restore_yourself, record, context.document, context.extra,
-                     context.more);
+  return object.send_args(Method::restore_yourself, kRestoreItems, record, context.document,
+                          context.extra, context.more);
 }
 
 /// Writes the header that names an object's class, or the end marker for a null object.

@@ -33,7 +33,7 @@ Result<SourceList> restore_src(Object owner, StreamRecord* record, Pool& pool);
 class StreamWriter : public FieldWriter {
  public:
   explicit StreamWriter(Args items)
-      : FieldWriter(items.at<DocumentStream*>(0)), document_(items.at<Document*>(1)) {}
+      : FieldWriter(items.at<0>(kPersistItems)), document_(items.at<1>(kPersistItems)) {}
 
   /// The index of a text in the document's string table.
   void text(std::string_view text);
@@ -53,7 +53,7 @@ class StreamWriter : public FieldWriter {
 class StreamReader : public FieldReader {
  public:
   StreamReader(Object owner, Args items)
-      : FieldReader(items.at<StreamRecord*>(0)), owner_(owner), context_(restore_context(items)) {}
+      : FieldReader(items.at<0>(kRestoreItems)), owner_(owner), context_(restore_context(items)) {}
 
   /// The record's version, from 1 to the newest this reader knows; any other fails the reading,
   /// since a record of a version not yet made cannot be told from a damaged one.

@@ -103,11 +103,11 @@ Status new_save_buffer(Call<SymbolsData> call) {
 }
 
 Status save(Call<SymbolsData> call) {
-  return for_each_slot(call.self, call.at<Snapshot*>(0), save_value);
+  return for_each_slot(call.self, call.at<0>(Symbols::kSnapshot), save_value);
 }
 
 Status restore(Call<SymbolsData> call) {
-  return for_each_slot(call.self, call.at<Snapshot*>(0), restore_value);
+  return for_each_slot(call.self, call.at<0>(Symbols::kSnapshot), restore_value);
 }
 
 Status destroy(Call<SymbolsData> call) {

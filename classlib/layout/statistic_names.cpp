@@ -60,10 +60,12 @@ Status get_inst(ClassCall<NamesData> call) {
   return call.answer(0, names);
 }
 
-Status name(Call<NamesData> call) { return call.answer(1, TRY(keyword_of(call.at<Statistic>(0)))); }
+Status name(Call<NamesData> call) {
+  return call.answer(1, TRY(keyword_of(call.at<0>(StatisticNames::kName))));
+}
 
 Status number(Call<NamesData> call) {
-  const std::string_view candidate = call.at<std::string_view>(0).substr(0, kNameLength);
+  const std::string_view candidate = call.at<0>(StatisticNames::kNumber).substr(0, kNameLength);
   const Args options = call.from(1);
   const auto compare = options.named(Attr::ignore_case, true) ? wzstcmn : wzstcom;
   const bool localized = options.named<bool>(Attr::localized);
@@ -79,7 +81,7 @@ Status number(Call<NamesData> call) {
 
 Status translate(Call<NamesData> call) {
   for (int row = 0; row < kStatistics; ++row) {
-    if (call.self.localized[row].view() == call.at<std::string_view>(0)) {
+    if (call.self.localized[row].view() == call.at<0>(StatisticNames::kTranslate)) {
       return put_keyword(call, 0, 0, STATNAMES[row].keyword);
     }
   }

@@ -99,7 +99,7 @@ Status dup(Call<StyleData> call) {
 
 Status merge(Call<StyleData> call) {
   const StyleData& own = call.self;
-  const StyleData& other = call.data_of(call.at<Style>(0));
+  const StyleData& other = call.data_of(call.at<0>(Style::kOther));
   Owned made{TRY(call.object.class_of().make<Style>())};
   StyleData& merged = call.data_of(made);
   TRY(combine(merged, made.pool(), other, own));
@@ -114,7 +114,7 @@ Status merge(Call<StyleData> call) {
 }
 
 Status repl(Call<StyleData> call) {
-  const StyleData& other = call.data_of(call.at<Style>(0));
+  const StyleData& other = call.data_of(call.at<0>(Style::kOther));
   if (other.overrides) TRY(combine(call.self, call.pool(), other, call.self));
   return other.name.empty() ? Status::ok : call.self.name.assign(call.pool(), other.name.view());
 }
@@ -168,7 +168,8 @@ Status flatten(ClassCall<StyleData> call) {
 
 Status extract_overrides(Call<StyleData> call) {
   StyleData& style = call.self;
-  const StyleSettings named_style = yemgstl(call.at<StyleSource>(0), style.name.view());
+  const StyleSettings named_style =
+      yemgstl(call.at<0>(Style::kExtractOverrides), style.name.view());
   if (!named_style || !TRY(named_style.has_settings())) return Status::ok;
   if (!style.overrides) {
     TRY(replace_overrides(style,
@@ -190,7 +191,7 @@ Status persist_yourself(Call<StyleData> call) {
   const StyleData& style = call.self;
   StreamWriter out{call};
   out.int64(kRecordVersion);
-  out.check(yemstob(out.stream(), style.overrides, call.at<Document*>(1)));
+  out.check(yemstob(out.stream(), style.overrides, call.at<1>(kPersistItems)));
   out.text(style.name);
   out.int32(style.ids.size());
   for (const StyleElement element : style.ids) out.int32(element);

@@ -81,7 +81,7 @@ Status read_attributes(Call<Data> call) {
 }
 
 Status persist(Call<Data> call) {
-  FieldWriter out{call.at<DocumentStream*>(0)};
+  FieldWriter out{call.at<0>(kPersistItems)};
   out.int32(call.self.is_override, call.self.by_name->size());
   for (const auto& [name, value] : *call.self.by_name) {
     out.bytes(name);
@@ -91,7 +91,7 @@ Status persist(Call<Data> call) {
 }
 
 Status restore(Call<Data> call) {
-  FieldReader in{call.at<StreamRecord*>(0)};
+  FieldReader in{call.at<0>(kRestoreItems)};
   in.int32(call.self.is_override);
   for (int count = in.int32(); count > 0 && in.good(); --count) {
     const std::string name{in.bytes()};

@@ -113,6 +113,9 @@ class BreakLine : public Object {
   static constexpr Arguments<const Font*> kSetFont{};
   Status set_font(const Font& font) const { return send_args(Method::set_font, kSetFont, &font); }
 
+  /// The style into which the overrides go.
+  static constexpr Arguments<Object> kExtractStyleOverrides{};
+
   /// Drops CONTENTS=, with a warning, unless PAGE is set.
   Status check_contents_option() const { return send(Method::check_contents_option); }
 

@@ -82,8 +82,9 @@ class Compiler : public Object {
   }
 
   /// Runs a block. A code above `kLastQuietRunCode` is an error, which has been logged.
+  static constexpr Arguments<int> kExecute{};
   Result<RunCode> execute(int block) const {
-    return ask<RunCode>(Method::execute, block, named(Attr::error, answer));
+    return ask_args<RunCode>(Method::execute, kExecute, block, named(Attr::error, answer));
   }
   Status log_errors() const { return send(Method::log_errors); }
 
@@ -100,8 +101,9 @@ class Compiler : public Object {
 
   /// The variable of that name (`region`, `units.sum`, `_BREAK_`), or null. It has a value cell,
   /// to be bound once and used between runs, when the report has blocks and all of them compiled.
+  static constexpr Arguments<std::string_view> kGetSymbol{};
   Result<Symbol*> get_symbol(std::string_view name) const {
-    return ask<Symbol*>(Method::get_symbol, name, answer);
+    return ask_args<Symbol*>(Method::get_symbol, kGetSymbol, name, answer);
   }
 
   /// A number or a text, by the item's type. The text is the variable's own.
@@ -152,7 +154,9 @@ class Symbols : public Object {
     return ask<Snapshot*>(Method::new_save_buffer, named(Attr::start_value, start_value),
                           named(Attr::buffer, answer));
   }
-  Status save(Snapshot* buffer) const { return send(Method::save, buffer); }
+  /// The buffer of `save` and `restore`.
+  static constexpr Arguments<Snapshot*> kSnapshot{};
+  Status save(Snapshot* buffer) const { return send_args(Method::save, kSnapshot, buffer); }
 };
 
 }  // namespace vyx

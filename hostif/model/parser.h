@@ -91,9 +91,11 @@ class Parser : public Object {
   }
 
   /// Parses a text such as "STYLE={color=red}". The style is the caller's to delete.
+  static constexpr Arguments<std::string_view> kParseStyle{};
   Result<Style> parse_style(std::string_view text, StyleTarget target, bool& error) const {
-    return ask<Style>(Method::parse_style, text, named(Attr::style_target, target),
-                      named(Attr::style, answer), named(Attr::error, out(error)));
+    return ask_args<Style>(Method::parse_style, kParseStyle, text,
+                           named(Attr::style_target, target), named(Attr::style, answer),
+                           named(Attr::error, out(error)));
   }
 };
 

@@ -26,24 +26,30 @@ class StatisticNames : public Object {
   VYX_READS(int, statistic_count)
 
   /// The keyword of a statistic.
+  static constexpr Arguments<Statistic> kName{};
   Result<std::string_view> name(Statistic statistic) const {
-    return ask<std::string_view>(Method::name, statistic, answer);
+    return ask_args<std::string_view>(Method::name, kName, statistic, answer);
   }
 
   /// The statistic of a keyword, in any case; `not_found` when it is none.
+  /// The keyword or name; the rest is named.
+  static constexpr Arguments<std::string_view> kNumber{};
   Result<Statistic> number(std::string_view keyword) const {
-    return ask<Statistic>(Method::number, keyword, named(Attr::statistic_number, answer));
+    return ask_args<Statistic>(Method::number, kNumber, keyword,
+                               named(Attr::statistic_number, answer));
   }
 
   /// As `number`, for a localized name.
   Result<Statistic> localized_number(std::string_view name) const {
-    return ask<Statistic>(Method::number, name, named(Attr::statistic_number, answer),
-                          named(Attr::localized, CountFlag{true}));
+    return ask_args<Statistic>(Method::number, kNumber, name, named(Attr::statistic_number, answer),
+                               named(Attr::localized, CountFlag{true}));
   }
 
   /// The keyword of a localized name; any other text comes back as it is.
+  /// The name, rewritten with the keyword.
+  static constexpr Arguments<std::string_view> kTranslate{};
   Result<std::string> translate(std::string_view name) const {
-    return rewrite(name, [&](auto text) { return send(Method::translate, text); });
+    return rewrite(name, [&](auto text) { return send_args(Method::translate, kTranslate, text); });
   }
 
   /// The text followed by the keyword of a statistic.

@@ -36,13 +36,18 @@ class Style : public Object {
   Result<Style> dup() const { return ask<Style>(Method::dup, answer); }
 
   /// A new style with the other's name, the elements of both, and this one's settings on top.
-  Result<Style> merge(Style other) const { return ask<Style>(Method::merge, other, answer); }
+  /// The other style, of `merge` and `repl`.
+  static constexpr Arguments<Style> kOther{};
+  Result<Style> merge(Style other) const {
+    return ask_args<Style>(Method::merge, kOther, other, answer);
+  }
 
   /// Takes over the other's name, and its settings underneath this one's.
-  Status repl(Style other) const { return send(Method::repl, other); }
+  Status repl(Style other) const { return send_args(Method::repl, kOther, other); }
 
+  static constexpr Arguments<StyleSource> kExtractOverrides{};
   Status extract_overrides(Object style_source) const {
-    return send(Method::extract_overrides, style_source);
+    return send_args(Method::extract_overrides, kExtractOverrides, style_source.as<StyleSource>());
   }
 
   /// One style from those given as `first_style`, `second_style`, `summary_style` and

@@ -112,7 +112,7 @@ Status gencode(CompilerCall call) {
 }
 
 Status execute(CompilerCall call) {
-  const RunCode code = run_block(call.self, call.at<int>(0));
+  const RunCode code = run_block(call.self, call.at<0>(Compiler::kExecute));
   return call.from(1).answer(Attr::error, code);
 }
 

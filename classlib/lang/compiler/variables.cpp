@@ -107,7 +107,7 @@ Status new_symbol(CompilerCall call) {
 Status get_symbol(CompilerCall call) {
   const auto mask = call.from(2).named(Attr::lookup_mask, SymbolMask::variables);
   return call.answer(
-      1, dssent(*call.self.workspace, call.at<std::string_view>(0), mask, Lookup::find));
+      1, dssent(*call.self.workspace, call.at<0>(Compiler::kGetSymbol), mask, Lookup::find));
 }
 
 Status get_symbol_value(CompilerCall call) {

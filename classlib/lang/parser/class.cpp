@@ -137,7 +137,7 @@ Status parse_style(Call<ParserData> call) {
   }};
   attach(call, parser);
 
-  TRY(parse_line(stream, "CDSTYLE " + std::string{call.at<std::string_view>(0)} + ';'));
+  TRY(parse_line(stream, "CDSTYLE " + std::string{call.at<0>(Parser::kParseStyle)} + ';'));
   Owned style{std::exchange(parser.call_style, {})};
   if (context.state.error) {
     parser.error = true;

@@ -79,7 +79,7 @@ Status check_contents_option(BreakCall call) {
 
 Status extract_style_overrides(BreakCall call) {
   for (const Style style : {call.self.lines_style, call.self.summary_style}) {
-    if (style) TRY(style.extract_overrides(call.at<Object>(0)));
+    if (style) TRY(style.extract_overrides(call.at<0>(BreakLine::kExtractStyleOverrides)));
   }
   return Status::ok;
 }
