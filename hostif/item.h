@@ -218,8 +218,12 @@ class Args {
     return item.number == Attr::continuation ? further(item) : Args{items_.subspan(first)};
   }
 
+  /// The item at a place that no declaration holds, as the caller takes it: only for the value
+  /// of an attribute, pairs of options, the items of a list, which may be of any type, and results
+  /// that follow the declared arguments. A method's arguments are read through their declaration,
+  /// with `at<N>(kDeclared)` or `positional(kDeclared)`.
   template <class T>
-  T at(std::size_t position) const {
+  T undeclared_at(std::size_t position) const {
     return position < size() ? from_item<T>(items_[position]) : T{};
   }
 
@@ -229,7 +233,7 @@ class Args {
     static_assert(kPosition < sizeof...(T), "an item read by its place is declared there");
     using Declared = std::tuple_element_t<kPosition, std::tuple<T...>>;
     static_assert(travels<Declared>(), "every declared type reads back as it was sent");
-    return at<Declared>(kPosition);
+    return undeclared_at<Declared>(kPosition);
   }
 
   /// The first items, one for each declared type: `auto [from, to] = call.positional(kDeclared);`
@@ -237,7 +241,7 @@ class Args {
   std::tuple<T...> positional(Arguments<T...>) const {
     static_assert((travels<T>() && ...), "every declared type reads back as it was sent");
     return [&]<std::size_t... kPosition>(std::index_sequence<kPosition...>) {
-      return std::tuple<T...>{at<T>(kPosition)...};
+      return std::tuple<T...>{undeclared_at<T>(kPosition)...};
     }
     (std::index_sequence_for<T...>{});
   }

@@ -48,7 +48,8 @@ Status docsf(Object any, DocumentStream* stream, std::string_view format_name) {
 }
 
 Status docrpf(Object any, DocumentStream* stream, Args items) {
-  return failing_as(Status::cannot_restore, restore_formats(any, stream, items.at<Task*>(1)));
+  return failing_as(Status::cannot_restore,
+                    restore_formats(any, stream, items.undeclared_at<Task*>(1)));
 }
 
 }  // namespace vyx::classlib

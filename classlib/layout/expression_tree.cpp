@@ -112,7 +112,8 @@ Status clear(Call<TreeData> call) {
 
 /// Every node goes with the tree, so no stack that was generated from it may be used afterwards.
 Status destroy(Call<TreeData> call) {
-  if (const auto stacks = call.at<Object>(0)) TRY(call.object.as<ExpressionTree>().clear(stacks));
+  if (const auto stacks = call.undeclared_at<Object>(0))
+    TRY(call.object.as<ExpressionTree>().clear(stacks));
   free_nodes_if(call.pool(), call.self, [](TreeNode*) { return true; });
   free_cells(call.pool(), call.self.open_lists);
   free_cells(call.pool(), call.self.free_cells);

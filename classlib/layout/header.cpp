@@ -79,7 +79,7 @@ Status text(Call<HeaderData> call) {
   HeaderData& header = call.self;
   if (!call.setting()) return call.answer(0, header.text.view(), Attr::text);
   TRY(unshare(call.pool(), header));
-  const auto value = call.at<std::string_view>(0);
+  const auto value = call.undeclared_at<std::string_view>(0);
   return header.text.assign(call.pool(), value.empty() ? " " : value);
 }
 
@@ -164,7 +164,7 @@ Status restore(Call<HeaderData> call) {
 /// Cuts a box loose from the header that is being deleted.
 Status nullbox(const Item& item, Args arguments) {
   auto* box = from_item<ReportBox*>(item);
-  if (box->owner && box->owner->object == arguments.at<Object>(0)) {
+  if (box->owner && box->owner->object == arguments.undeclared_at<Object>(0)) {
     box->owner = nullptr;
     box->dependent = false;
   }

@@ -40,7 +40,7 @@ void get_xlated_names(NamesData& names) {
 
 /// Writes a keyword into the text of an item, whose sender has left room for the longest one.
 Status put_keyword(Args args, std::size_t position, std::size_t offset, std::string_view keyword) {
-  auto* buffer = static_cast<char*>(args.at<Item>(position).data);
+  auto* buffer = static_cast<char*>(args.undeclared_at<Item>(position).data);
   keyword.copy(&buffer[offset], keyword.size());
   return args.answer(position, std::string_view{buffer, offset + keyword.size()});
 }

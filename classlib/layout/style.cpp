@@ -65,7 +65,7 @@ Status make(ClassCall<StyleData> call) {
 }
 
 Status overrides(Call<StyleData> call) {
-  if (call.setting()) return replace_overrides(call.self, call.at<StyleSettings>(0));
+  if (call.setting()) return replace_overrides(call.self, call.undeclared_at<StyleSettings>(0));
   return call.answer(0, call.self.overrides, Attr::overrides);
 }
 
@@ -76,7 +76,7 @@ Status set_id(Call<StyleData> call) {
 
 Status get_id(Call<StyleData> call) {
   for (std::size_t pair = 0; pair + 1 < call.size(); pair += 2) {
-    const int position = call.at<int>(pair);
+    const int position = call.undeclared_at<int>(pair);
     if (position < 0 || position >= call.self.id_count) return Status::index_out_of_range;
     TRY(call.answer(pair + 1, call.self.ids[position], Attr::element));
   }

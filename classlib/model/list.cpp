@@ -33,7 +33,7 @@ Status make(ClassCall<ListData> call) {
 
 Status add(Call<ListData> call) {
   const int position = call.from(1).named(Attr::index, kAtEnd);
-  TRY(call.send_parent(Method::add, call.at<Object>(0), named(Attr::index, position)));
+  TRY(call.send_parent(Method::add, call.undeclared_at<Object>(0), named(Attr::index, position)));
   call.self.remembered = position == kAtEnd ? TRY(items_of(call).num_items()) : position;
   return Status::ok;
 }
@@ -45,7 +45,8 @@ Result<int> find_match(Call<ListData> call, int position, Args test_arguments) {
   if (position > TRY(items_of(call).num_items())) return kNoPosition;
   TRY(walk.position(position));
   for (; !TRY(walk.at_end()); ++position) {
-    const Status answer = TRY(walk.current()).forward(call.at<Method>(0), test_arguments);
+    const Status answer =
+        TRY(walk.current()).forward(call.undeclared_at<Method>(0), test_arguments);
     if (answer == Status::ok) return position;
     TRY(answer);
     TRY(walk.next());
@@ -55,14 +56,14 @@ Result<int> find_match(Call<ListData> call, int position, Args test_arguments) {
 
 Status search(Call<ListData> call) {
   // A start position stands before the arguments of the test.
-  const bool has_start = call.at<Item>(2).number == Attr::index;
-  const int start = has_start ? std::max(call.at<int>(2), 1) : 1;
+  const bool has_start = call.undeclared_at<Item>(2).number == Attr::index;
+  const int start = has_start ? std::max(call.undeclared_at<int>(2), 1) : 1;
   const Result<int> position = find_match(call, start, call.from(has_start ? 3 : 2));
   if (!failed(position)) call.self.remembered = *position;
   if (has_start) TRY(call.answer(2, call.self.remembered, Attr::index));
 
   if (TRY(position) == kNoPosition) return Status::nothing_found;
-  if (call.at<Item>(1).type != Type::object) return call.answer(1, *position);
+  if (call.undeclared_at<Item>(1).type != Type::object) return call.answer(1, *position);
   return call.answer(1, TRY(call.self.cached.current()));
 }
 
@@ -71,7 +72,7 @@ template <class Take>
 Status test_each(Call<ListData> call, Take take) {
   Status last = Status::ok;
   TRY(for_each(items_of(call), [&](Object item) {
-    last = item.forward(call.at<Method>(0), call.from(2));
+    last = item.forward(call.undeclared_at<Method>(0), call.from(2));
     return failed(last) ? last : take(item, last == Status::ok);
   }));
   return last;
@@ -111,7 +112,7 @@ Status fetch(Call<ListData> call) {
 
 Status remove_at(Call<ListData> call) {
   const int count = TRY(items_of(call).num_items());
-  const int position = TRY(checked_position(call.at<int>(0), count));
+  const int position = TRY(checked_position(call.undeclared_at<int>(0), count));
   const int how_many = call.from(1).named(Attr::how_many, 1);
   if (how_many > count - position + 1) return Status::too_few_items;
   TRY(call.send_parent(Method::remove_at, position, named(Attr::how_many, how_many)));

@@ -22,7 +22,7 @@ Status move_to(Call<ReverseData> call, int index) {
 
 Status collection(Call<ReverseData> call) {
   if (!call.setting()) return call.answer(0, call.self.collection);
-  call.self.collection = call.at<Collection<Object>>(0);
+  call.self.collection = call.undeclared_at<Collection<Object>>(0);
   TRY(call.object.send(Method::attach, call.self.collection));
   TRY(move_to(call, TRY(call.self.collection.num_items())));
   return Status::ok;

@@ -124,36 +124,36 @@ Status add(Call<ListData> call) {
   const int position = call.from(1).named(Attr::index, kAtEnd);
   const int index = position == kAtEnd ? call.self.count : position - 1;
   if (index < 0 || index > call.self.count) return Status::index_out_of_range;
-  return insert(call.pool(), call.self, index, {call.at<Item>(0)});
+  return insert(call.pool(), call.self, index, {call.undeclared_at<Item>(0)});
 }
 
 Status index_of(Call<ListData> call) {
-  return call.answer(1, position_of(call.self, call.at<Item>(0)));
+  return call.answer(1, position_of(call.self, call.undeclared_at<Item>(0)));
 }
 
 Status item_at(Call<ListData> call) {
-  const int position = call.at<int>(0);
+  const int position = call.undeclared_at<int>(0);
   if (!call.self.has(position)) return Status::index_out_of_range;
   return call.answer(1, call.self.entries[position - 1].item);
 }
 
 Status replace_at(Call<ListData> call) {
-  const int position = call.at<int>(0);
+  const int position = call.undeclared_at<int>(0);
   if (!call.self.has(position)) return Status::index_out_of_range;
-  const Item item = TRY(own_copy(call.pool(), call.at<Item>(1)));
+  const Item item = TRY(own_copy(call.pool(), call.undeclared_at<Item>(1)));
   release(call.pool(), std::exchange(call.self.entries[position - 1].item, item));
   return Status::ok;
 }
 
 Status remove_item(Call<ListData> call) {
-  const int position = position_of(call.self, call.at<Item>(0));
+  const int position = position_of(call.self, call.undeclared_at<Item>(0));
   if (!position) return Status::not_found;
   erase(call.pool(), call.self, position - 1, 1);
   return Status::ok;
 }
 
 Status remove_at(Call<ListData> call) {
-  const int position = call.at<int>(0);
+  const int position = call.undeclared_at<int>(0);
   const int how_many = call.from(1).named(Attr::how_many, 1);
   if (!call.self.has(position) || how_many < 0) return Status::index_out_of_range;
   if (how_many > call.self.count - position + 1) return Status::too_few_items;
@@ -167,7 +167,7 @@ Status remove_all(Call<ListData> call) {
 }
 
 Status apply(Call<ListData> call) {
-  const auto work = call.at<Item>(0);
+  const auto work = call.undeclared_at<Item>(0);
   const Args arguments = call.from(1);
   for (int index = 0; index < call.self.count; ++index) {
     const Item item = call.self.entries[index].item;
@@ -241,7 +241,7 @@ void detach(IteratorData& walk) {
 
 Status attach(Call<IteratorData> call) {
   detach(call.self);
-  ListData& list = list_data(call.at<Object>(0));
+  ListData& list = list_data(call.undeclared_at<Object>(0));
   call.self = {&list, std::exchange(list.iterators, &call.self)};
   return Status::ok;
 }
@@ -255,7 +255,7 @@ Status next(Call<IteratorData> call) {
 Status position(Call<IteratorData> call) {
   IteratorData& walk = call.self;
   const bool to_first = call.selector == Method::first;
-  const int position = to_first ? 1 : call.at<int>(0);
+  const int position = to_first ? 1 : call.undeclared_at<int>(0);
   if (!to_first && !(walk.list && walk.list->has(position))) return Status::index_out_of_range;
   walk.index = position - 1;
   walk.moved_along = false;
@@ -264,7 +264,7 @@ Status position(Call<IteratorData> call) {
 
 Status read(Call<IteratorData> call) {
   if (call.setting()) return Status::no_such_attribute;
-  const Attr attribute = call.at<Item>(0).number;
+  const Attr attribute = call.undeclared_at<Item>(0).number;
   const Entry* entry = call.self.current();
   if (attribute == Attr::at_end) return call.answer(0, !entry, attribute);
   if (!entry) return Status::index_out_of_range;

@@ -43,7 +43,8 @@ struct Table {
   }
 
   static Status item_at(Call<Table> call) {
-    const auto found = call.self.by_name->find(upper_case(call.template at<std::string_view>(0)));
+    const auto found =
+        call.self.by_name->find(upper_case(call.template undeclared_at<std::string_view>(0)));
     return found == call.self.by_name->end() ? Status::not_found : call.answer(1, found->second);
   }
 };
@@ -148,7 +149,7 @@ Status hand_over(Call<Data>) { return Status::ok; }
 
 /// Keeps a style of the procedure statement. Any other goes back to the parser as it was written.
 Status apply_style(Call<Data> call) {
-  const auto written = call.at<Style>(0);
+  const auto written = call.undeclared_at<Style>(0);
   if (call.find(Attr::applied_style)) return call.answer(Attr::applied_style, TRY(written.dup()));
   const Style merged = TRY(call.self.style ? written.merge(call.self.style) : written.dup());
   return std::exchange(call.self.style, merged).destroy();

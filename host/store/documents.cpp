@@ -32,7 +32,7 @@ Status open_or_close(Call<ContextData> call) {
 }
 
 Status select_entry(Call<ContextData> call) {
-  call.self.selected = call.at<int>(0);
+  call.self.selected = call.undeclared_at<int>(0);
   return call.self.open ? Status::ok : Status::bad_argument;
 }
 

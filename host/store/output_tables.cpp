@@ -42,12 +42,12 @@ namespace symbols {
 using Values = std::map<std::string, Item>;
 
 Status add(Call<Holder<Values>> call) {
-  (*call.self.state)[text_of(call.at<Item>(0))] = call.at<Item>(1);
+  (*call.self.state)[text_of(call.undeclared_at<Item>(0))] = call.undeclared_at<Item>(1);
   return Status::ok;
 }
 
 Status item_at(Call<Holder<Values>> call) {
-  const auto found = call.self.state->find(text_of(call.at<Item>(0)));
+  const auto found = call.self.state->find(text_of(call.undeclared_at<Item>(0)));
   return found == call.self.state->end() ? Status::not_found : call.answer(1, found->second);
 }
 
@@ -75,7 +75,7 @@ struct RowData {
 Status add(Call<RowData> call) {
   TableContents& table = *call.self.table;
   TableCell& cell = table.rows[call.self.index][TRY(column_index(table, call))];
-  switch (const auto value = call.at<Item>(1); value.type) {
+  switch (const auto value = call.undeclared_at<Item>(1); value.type) {
     case Type::int32:
     case Type::int64: cell.value = value.integer; break;
     case Type::real: cell.value = value.real; break;
@@ -189,8 +189,8 @@ Status add_matrix(TableCall call) {
 template <std::string TableContents::*kText>
 Status text(TableCall call) {
   std::string& field = call.self.state->*kText;
-  if (!call.setting()) return call.answer(0, field, call.at<Item>(0).number);
-  field = text_of(call.at<Item>(0));
+  if (!call.setting()) return call.answer(0, field, call.undeclared_at<Item>(0).number);
+  field = text_of(call.undeclared_at<Item>(0));
   return Status::ok;
 }
 

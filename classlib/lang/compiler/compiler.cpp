@@ -20,13 +20,13 @@ constexpr std::size_t kFirstNamedItem = 8;
 
 CompilerRequest request_of(Args items) {
   const Args rest = items.from(kFirstNamedItem);
-  return {.log = items.at<Task*>(1),
-          .stacks = items.at<Object>(2),
-          .variables = items.at<const Variable*>(3),
-          .columns = items.at<Object>(4),
-          .break_lines = items.at<Object>(5),
-          .first_owner = items.at<Object>(6),
-          .second_owner = items.at<Object>(7),
+  return {.log = items.undeclared_at<Task*>(1),
+          .stacks = items.undeclared_at<Object>(2),
+          .variables = items.undeclared_at<const Variable*>(3),
+          .columns = items.undeclared_at<Object>(4),
+          .break_lines = items.undeclared_at<Object>(5),
+          .first_owner = items.undeclared_at<Object>(6),
+          .second_owner = items.undeclared_at<Object>(7),
           .edited_break = rest.named<Object>(Attr::edited_break),
           .edited_column = rest.named<Object>(Attr::edited_column),
           .no_alias = rest.named<bool>(Attr::no_alias)};

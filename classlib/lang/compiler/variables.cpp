@@ -14,7 +14,7 @@ constexpr std::string_view kNone = "<none>";
 constexpr std::size_t kShownLength = 32;
 
 Result<Symbol*> find_variable(CompilerCall call) {
-  return call.object.as<Compiler>().get_symbol(call.at<std::string_view>(0));
+  return call.object.as<Compiler>().get_symbol(call.undeclared_at<std::string_view>(0));
 }
 
 /// Answers whether the items name a format.
@@ -119,13 +119,13 @@ Status get_symbol_value(CompilerCall call) {
 Status set_symbol_value(CompilerCall call) {
   Symbol* symbol = call.self.block_count > 0 ? *find_variable(call) : nullptr;
   if (!symbol || !symbol->value) return Status::ok;
-  const Type given = call.at<Item>(1).type;
+  const Type given = call.undeclared_at<Item>(1).type;
   if (given == Type::real && symbol->is_numeric()) {
-    symbol->number() = call.at<double>(1);
+    symbol->number() = call.undeclared_at<double>(1);
   } else if (given == Type::text) {
-    store_text(*symbol, call.at<std::string_view>(1));
-  } else if (given == Type::object && call.at<Object>(1)) {
-    if (const auto name = break_name(call.at<BreakLine>(1)); !failed(name))
+    store_text(*symbol, call.undeclared_at<std::string_view>(1));
+  } else if (given == Type::object && call.undeclared_at<Object>(1)) {
+    if (const auto name = break_name(call.undeclared_at<BreakLine>(1)); !failed(name))
       store_text(*symbol, *name);
   }
   return Status::ok;

@@ -12,7 +12,7 @@ constexpr std::int64_t SUB_COLOR_SET[] = {kForegroundNamed, kBackgroundNamed};
 /// Whether the items are whole pairs, each of which begins with a line option.
 bool are_option_pairs(Args args) {
   for (std::size_t item = 0; item < args.size(); item += 2) {
-    if (args.at<std::uint64_t>(item) >= kLineOptions) return false;
+    if (args.undeclared_at<std::uint64_t>(item) >= kLineOptions) return false;
   }
   return args.size() % 2 == 0;
 }
@@ -22,7 +22,7 @@ bool are_option_pairs(Args args) {
 Status set_option(BreakCall call) {
   if (!are_option_pairs(call)) return Status::bad_argument;
   for (std::size_t item = 0; item < call.size(); item += 2) {
-    call.self.options[call.at<int>(item)] = call.at<int>(item + 1);
+    call.self.options[call.undeclared_at<int>(item)] = call.undeclared_at<int>(item + 1);
   }
   return Status::ok;
 }
@@ -30,7 +30,7 @@ Status set_option(BreakCall call) {
 Status get_option(BreakCall call) {
   if (!are_option_pairs(call)) return Status::bad_argument;
   for (std::size_t item = 0; item < call.size(); item += 2) {
-    TRY(call.answer(item + 1, call.self.options[call.at<int>(item)]));
+    TRY(call.answer(item + 1, call.self.options[call.undeclared_at<int>(item)]));
   }
   return Status::ok;
 }

@@ -50,7 +50,7 @@ void report_unusable(std::string_view name, bool is_a_column) {
 Status name(BreakCall call) {
   Data& line = call.self;
   if (!call.setting()) return call.answer(0, line.name.view(), Attr::name);
-  const auto value = call.at<std::string_view>(0);
+  const auto value = call.undeclared_at<std::string_view>(0);
   if (value.size() > kNameLength) return Status::text_too_long;
   TRY(line.name.assign(call.pool(), value));
   if (literals_allowed()) line.name_literal = znamver(line.name.view());

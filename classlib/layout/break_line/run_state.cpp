@@ -8,7 +8,7 @@ Status data(BreakCall call) {
     return call.answer(0, Item{.type = Type::handle, .pointer = call.self.row}, Attr::data);
   }
   TRY(receiver(call).free_data());
-  call.self.row = call.at<char*>(0);
+  call.self.row = call.undeclared_at<char*>(0);
   return Status::ok;
 }
 

@@ -68,7 +68,7 @@ Status get_displayvar_node(Call<Data> call) {
       std::make_from_tuple<DisplaySearch>(call.positional(StackList::kGetDisplayvarNode));
 
   const Args results = call.from(8);
-  DisplayNode found{results.at<CrossNode*>(0), results.at<CountFlag>(1)};
+  DisplayNode found{results.undeclared_at<CrossNode*>(0), results.undeclared_at<CountFlag>(1)};
   if (failed(search(stacks, in, found))) return Status::ok;  // the results stay as they came
   TRY(results.answer(0, found.widest));
   TRY(results.answer(1, found.suppressed));

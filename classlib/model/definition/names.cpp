@@ -20,7 +20,7 @@ Status name(ColumnCall call) {
   DefinitionData& column = call.self;
   if (!call.setting()) return call.answer(0, column.name.view(), Attr::name);
 
-  TRY(column.name.assign(call.pool(), call.at<std::string_view>(0)));
+  TRY(column.name.assign(call.pool(), call.undeclared_at<std::string_view>(0)));
   const std::string_view text = column.name.view();
   const bool alias_follows = column.alias.empty() || same_name(column.alias.view(), text);
   if (alias_follows) TRY(column.alias.assign(call.pool(), text));
@@ -35,7 +35,7 @@ Status alias(ColumnCall call) {
   DefinitionData& column = call.self;
   if (!call.setting()) return call.answer(0, column.alias.view(), Attr::alias);
 
-  TRY(column.alias.assign(call.pool(), call.at<std::string_view>(0)));
+  TRY(column.alias.assign(call.pool(), call.undeclared_at<std::string_view>(0)));
   if (checks_literals(column)) column.alias_literal = znamver(column.alias.view());
   return Status::ok;
 }

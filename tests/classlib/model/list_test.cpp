@@ -14,8 +14,8 @@ struct Numbered {
 constexpr Method kExceeds = Method::linecnt_exceeds;
 
 Status exceeds(Call<Numbered> call) {
-  if (call.at<int>(0) < 0) return Status::bad_argument;
-  return call.self.value > call.at<int>(0) ? Status::ok : Status::no;
+  if (call.undeclared_at<int>(0) < 0) return Status::bad_argument;
+  return call.self.value > call.undeclared_at<int>(0) ? Status::ok : Status::no;
 }
 
 constexpr auto kNumbered =

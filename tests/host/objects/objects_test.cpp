@@ -383,13 +383,13 @@ TEST_F(ObjectsTest, NamedItemsAreLookedForBehindAContinuationAndNotAfterIt) {
   Item items[] = {to_item(5), to_item(1, kTiny), to_item(Args{further}), to_item(99, kSmall)};
   const Args args{items};
 
-  EXPECT_EQ(args.at<int>(0), 5);
-  EXPECT_EQ(args.at<int>(9), 0) << "an item that was not given";
+  EXPECT_EQ(args.undeclared_at<int>(0), 5);
+  EXPECT_EQ(args.undeclared_at<int>(9), 0) << "an item that was not given";
   EXPECT_EQ(args.named<int>(kTiny), 2) << "the last of that number";
   EXPECT_EQ(args.named<int>(kSmall), 3) << "what follows a continuation is not read";
   EXPECT_EQ(args.named<int>(kLarge, -1), -1);
   EXPECT_EQ(args.from(2).size(), 2u);
-  EXPECT_EQ(args.from(2).at<int>(1), 3);
+  EXPECT_EQ(args.from(2).undeclared_at<int>(1), 3);
 
   must(args.answer(kTiny, std::int16_t{7}));
   EXPECT_EQ(items[1].integer, 7);
