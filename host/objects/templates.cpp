@@ -42,9 +42,10 @@ struct Table {
     return Status::ok;
   }
 
+  /// `kDeclared` is the name.
+  template <auto kDeclared>
   static Status item_at(Call<Table> call) {
-    const auto found =
-        call.self.by_name->find(upper_case(call.template undeclared_at<std::string_view>(0)));
+    const auto found = call.self.by_name->find(upper_case(call.template at<0>(kDeclared)));
     return found == call.self.by_name->end() ? Status::not_found : call.answer(1, found->second);
   }
 };
@@ -104,8 +105,9 @@ Status restore(Call<Data> call) {
 constexpr auto kClass = describe<Data>(
     "STYLE", "BASE.OBJECT", class_methods(method<Data::make>(Method::new_)),
     methods(method<Data::add<StyleSettings::kPut>>(Method::add),
-            method<Data::item_at>(Method::item_at), method<clone>(Method::clone),
-            method<merge>(Method::merge), method<has_settings>(Method::has_settings),
+            method<Data::item_at<StyleSettings::kLookUp>>(Method::item_at),
+            method<clone>(Method::clone), method<merge>(Method::merge),
+            method<has_settings>(Method::has_settings),
             method<read_attributes>(Method::read_attributes),
             method<persist>(Method::persist_yourself), method<restore>(Method::restore_yourself),
             method<Data::destroy>(Method::delete_)),
@@ -117,10 +119,11 @@ namespace styles {
 
 using Data = Table<StyleSettings>;
 
-constexpr auto kClass = describe<Data>(
-    "STYLES", "BASE.OBJECT", class_methods(method<Data::make>(Method::new_)),
-    methods(method<Data::add<StyleSource::kAdd>>(Method::add),
-            method<Data::item_at>(Method::item_at), method<Data::destroy>(Method::delete_)));
+constexpr auto kClass =
+    describe<Data>("STYLES", "BASE.OBJECT", class_methods(method<Data::make>(Method::new_)),
+                   methods(method<Data::add<StyleSource::kAdd>>(Method::add),
+                           method<Data::item_at<StyleSource::kLookUp>>(Method::item_at),
+                           method<Data::destroy>(Method::delete_)));
 
 }  // namespace styles
 
@@ -179,7 +182,7 @@ void install_templates(Session& host) {
   define_class("TEMPLATE", styles::kClass);
   define_class("TEMPLATE", rep::kClass);
   host.provide(yemgstl, [](StyleSource source, std::string_view name) {
-    return *source.ask<StyleSettings>(Method::item_at, name, answer);
+    return *source.ask_args<StyleSettings>(Method::item_at, StyleSource::kLookUp, name, answer);
   });
 }
 

@@ -57,8 +57,9 @@ class StyleSettings : public Object {
   }
 
   /// The value of one attribute; `not_found` when it is not set.
+  static constexpr Arguments<std::string_view> kLookUp{};
   Result<std::string_view> look_up(std::string_view name) const {
-    return ask<std::string_view>(Method::item_at, name, answer);
+    return ask_args<std::string_view>(Method::item_at, kLookUp, name, answer);
   }
 };
 
@@ -73,6 +74,8 @@ class StyleSource : public Object {
   Status add(std::string_view name, StyleSettings style) const {
     return send_args(Method::add, kAdd, name, style);
   }
+  /// The name of the style that `item_at` looks up.
+  static constexpr Arguments<std::string_view> kLookUp{};
 };
 
 /// The style of that name, or a null handle.

@@ -159,7 +159,7 @@ TEST_F(BreakLineListTest, PagingStateComesBackAsFarAsItWasSaved) {
 /// Stands for the compiler: it makes a numbered line record for each source line, and refuses a
 /// block that begins with "bad".
 Status compile_block(Call<NoData> call) {
-  const auto source = call.undeclared_at<SourceList>(1);
+  const auto source = call.at<1>(Compiler::kCompile);
   const auto owner = call.named<BreakLine>(Attr::block_owner);
   LineRecord* first = nullptr;
   for (int number = TRY(source.num_items()); number >= 1; --number) {

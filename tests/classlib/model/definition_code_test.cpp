@@ -13,7 +13,7 @@ struct ScriptedData {
 };
 
 Status compile(Call<ScriptedData> call) {
-  const bool bad = source_text(TRY(call.undeclared_at<SourceList>(1).item_at(1))) == "bad";
+  const bool bad = source_text(TRY(call.at<1>(Compiler::kCompile).item_at(1))) == "bad";
   return call.answer(Attr::compiled, bad ? 0 : ++call.self.blocks);
 }
 

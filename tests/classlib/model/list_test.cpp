@@ -12,10 +12,11 @@ struct Numbered {
   int value;
 };
 constexpr Method kExceeds = Method::linecnt_exceeds;
+constexpr Arguments<int> kLimit{};
 
 Status exceeds(Call<Numbered> call) {
-  if (call.undeclared_at<int>(0) < 0) return Status::bad_argument;
-  return call.self.value > call.undeclared_at<int>(0) ? Status::ok : Status::no;
+  if (call.at<0>(kLimit) < 0) return Status::bad_argument;
+  return call.self.value > call.at<0>(kLimit) ? Status::ok : Status::no;
 }
 
 constexpr auto kNumbered =
