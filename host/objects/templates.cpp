@@ -10,6 +10,7 @@
 #include "host/objects/object_system.h"
 #include "host/parse/style_attributes.h"
 #include "hostif/ascii.h"
+#include "hostif/model/parser.h"
 #include "hostif/model/style.h"
 #include "hostif/stream_fields.h"
 #include "hostif/summary.h"
@@ -152,7 +153,7 @@ Status hand_over(Call<Data>) { return Status::ok; }
 
 /// Keeps a style of the procedure statement. Any other goes back to the parser as it was written.
 Status apply_style(Call<Data> call) {
-  const auto written = call.undeclared_at<Style>(0);
+  const auto written = call.at<0>(StyleTarget::kApplyStyle);
   if (call.find(Attr::applied_style)) return call.answer(Attr::applied_style, TRY(written.dup()));
   const Style merged = TRY(call.self.style ? written.merge(call.self.style) : written.dup());
   return std::exchange(call.self.style, merged).destroy();

@@ -10,6 +10,7 @@
 #include "host/objects/object_system.h"
 #include "hostif/ascii.h"
 #include "hostif/services/kernel.h"
+#include "hostif/services/output_delivery.h"
 #include "hostif/stream_fields.h"
 
 namespace vyx::host {
@@ -32,7 +33,7 @@ Status open_or_close(Call<ContextData> call) {
 }
 
 Status select_entry(Call<ContextData> call) {
-  call.self.selected = call.undeclared_at<int>(0);
+  call.self.selected = call.at<0>(EntryNames::kSelect);
   return call.self.open ? Status::ok : Status::bad_argument;
 }
 

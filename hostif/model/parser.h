@@ -23,13 +23,16 @@ class StyleTarget : public Object {
   using Object::Object;
 
   /// A style of the procedure statement. It stays the sender's.
+  /// The style and the element it is written for, of both `apply_style` and `applied_style`.
+  static constexpr Arguments<Style, StyleElement> kApplyStyle{};
   Status apply_style(Style style, StyleElement element) const {
-    return send(Method::apply_style, style, element);
+    return send_args(Method::apply_style, kApplyStyle, style, element);
   }
 
   /// A style of any other statement. The answer is a new style, which is the sender's too.
   Result<Style> applied_style(Style style, StyleElement element) const {
-    return ask<Style>(Method::apply_style, style, element, named(Attr::applied_style, answer));
+    return ask_args<Style>(Method::apply_style, kApplyStyle, style, element,
+                           named(Attr::applied_style, answer));
   }
 };
 

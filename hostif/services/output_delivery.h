@@ -37,7 +37,8 @@ class EntryNames : public Object {
   using Object::Object;
 
   Status open() const { return send(Method::open_names); }
-  Status select(int number) const { return send(Method::select_entry, number); }
+  static constexpr Arguments<int> kSelect{};
+  Status select(int number) const { return send_args(Method::select_entry, kSelect, number); }
   Result<std::string_view> selected_name() const {
     return ask<std::string_view>(Method::entry_name, answer);
   }
