@@ -240,6 +240,12 @@ class Class : public Object {
   Result<T> make(const A&... arguments) const {
     return ask<T>(Method::new_, answer, arguments...);
   }
+
+  /// `make` with the items that are declared for the class's `new`, the result first.
+  template <Handle T, class... D, class... A>
+  Result<T> make_args(Arguments<D...> declared, const A&... arguments) const {
+    return ask_args<T>(Method::new_, declared, answer, arguments...);
+  }
 };
 
 /// The library and class by which the class manager knows a class; case does not matter.

@@ -54,15 +54,20 @@ class Compiler : public Object {
   using Object::Object;
   static constexpr ClassName kClass{"Rep2", "Datastep"};
 
+  /// The items of `new`: the compiler made, then the fields of a request up to the owners; the
+  /// rest of the request follows by name.
+  static constexpr Arguments<Compiler, Task*, Object, const Variable*, Object, Object, Object,
+                             Object>
+      kMake{};
   /// Compiles every block of a report. `error_level` becomes 0 when they can all be run.
   static Result<Compiler> make(ClassManager manager, const CompilerRequest& from,
                                int& error_level) {
     return TRY(manager.find_class(kClass))
-        .make<Compiler>(from.log, from.stacks, from.variables, from.columns, from.break_lines,
-                        from.first_owner, from.second_owner,
-                        named(Attr::edited_break, from.edited_break),
-                        named(Attr::edited_column, from.edited_column),
-                        named(Attr::no_alias, from.no_alias), named(Attr::error, out(error_level)));
+        .make_args<Compiler>(
+            kMake, from.log, from.stacks, from.variables, from.columns, from.break_lines,
+            from.first_owner, from.second_owner, named(Attr::edited_break, from.edited_break),
+            named(Attr::edited_column, from.edited_column), named(Attr::no_alias, from.no_alias),
+            named(Attr::error, out(error_level)));
   }
 
   /// While set, deleting the object leaves its workspace, and so its symbols, in being.

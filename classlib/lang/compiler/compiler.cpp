@@ -20,13 +20,15 @@ constexpr std::size_t kFirstNamedItem = 8;
 
 CompilerRequest request_of(Args items) {
   const Args rest = items.from(kFirstNamedItem);
-  return {.log = items.undeclared_at<Task*>(1),
-          .stacks = items.undeclared_at<Object>(2),
-          .variables = items.undeclared_at<const Variable*>(3),
-          .columns = items.undeclared_at<Object>(4),
-          .break_lines = items.undeclared_at<Object>(5),
-          .first_owner = items.undeclared_at<Object>(6),
-          .second_owner = items.undeclared_at<Object>(7),
+  const auto [made, log, stacks, variables, columns, break_lines, first_owner, second_owner] =
+      items.positional(Compiler::kMake);
+  return {.log = log,
+          .stacks = stacks,
+          .variables = variables,
+          .columns = columns,
+          .break_lines = break_lines,
+          .first_owner = first_owner,
+          .second_owner = second_owner,
           .edited_break = rest.named<Object>(Attr::edited_break),
           .edited_column = rest.named<Object>(Attr::edited_column),
           .no_alias = rest.named<bool>(Attr::no_alias)};
