@@ -1,6 +1,8 @@
 // A LINE statement, with its variables bound to their value cells.
 #pragma once
 
+#include <algorithm>
+
 #include "host/report/engine/row.h"
 #include "hostif/symbol.h"
 
@@ -13,6 +15,13 @@ class LineStatement {
 
   /// The line with the variables' present values. Pointer controls reach no further than `width`.
   TextLine write(int width) const;
+
+  /// Whether the line shows the variable or takes an amount from it.
+  bool reads(const Symbol* symbol) const {
+    return std::ranges::any_of(parts_, [&](const Part& part) {
+      return part.symbol == symbol || part.length == symbol;
+    });
+  }
 
  private:
   struct Part {

@@ -50,6 +50,17 @@ void load(const Bindings& bindings, const Row& row) {
   }
 }
 
+/// A text bound to a variable that nothing reads comes out as if it had been loaded and stored: cut
+/// to the variable's length and without trailing blanks.
+template <class Bindings>
+void fit(const Bindings& bindings, Row& row) {
+  for (const auto& [symbol, column] : bindings) {
+    std::string& text = row.cells[column].text;
+    const std::size_t length = symbol->text_area().size();
+    text.resize(trimmed(text.size() > length ? cut_to_bytes(text, length) : text).size());
+  }
+}
+
 template <class Bindings>
 void store(const Bindings& bindings, Row& row) {
   for (const auto& [symbol, column] : bindings) {
@@ -150,6 +161,7 @@ Result<Program> Program::make(const ReportWindowData& report, const Plan& plan) 
 Status Program::bind(const Table& table, const Plan& plan) {
   if (!has_blocks_) return Status::ok;
   outside_across_.clear();
+  unread_.clear();
   steps_.clear();
   // Outside ACROSS a name stands for the leftmost of its columns. Columns of other variables may
   // share it, and they keep their own values.
@@ -161,6 +173,21 @@ Status Program::bind(const Table& table, const Plan& plan) {
       outside_across_.push_back({symbol, i});
     }
   }
+  // A variable that no statement mentions and no LINE shows keeps no value that anything reads, so
+  // it is not loaded and stored on every row; of a text only the fitting is left.
+  const auto is_read = [&](const Binding& binding) {
+    return (binding.symbol->flags & kSeen) ||
+           std::ranges::any_of(blocks_, [&](const Block& block) {
+             return std::ranges::any_of(block.lines, [&](const LineStatement& line) {
+               return line.reads(binding.symbol);
+             });
+           });
+  };
+  const auto unread = std::ranges::stable_partition(outside_across_, is_read);
+  for (const Binding& binding : unread) {
+    if (!binding.symbol->is_numeric()) unread_.push_back(binding);
+  }
+  outside_across_.erase(unread.begin(), unread.end());
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Series& series = *table.columns[i].series;
     if (series.source == Source::nothing) continue;
@@ -249,6 +276,7 @@ Status Program::run_row(Row& row, int slot, std::int64_t row_number, int line_si
   }
   if (slot != kNone) TRY(run_break(slot, row.lines, line_size));
   store(outside_across_, row);
+  fit(unread_, row);
   return Status::ok;
 }
 

@@ -80,7 +80,8 @@ class Program {
   std::vector<const Symbol*> symbols_;  // by series; null when no statement could use it
   const Symbol *column_number_ = nullptr, *row_number_ = nullptr, *break_name_ = nullptr;
 
-  Bindings outside_across_;
+  Bindings outside_across_;  // of the variables that a statement or a LINE reads
+  Bindings unread_;          // of texts that nothing reads, which are only fitted
   std::vector<Step> steps_;
   bool reach_noted_ = false;
 
