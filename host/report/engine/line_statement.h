@@ -18,9 +18,8 @@ class LineStatement {
 
   /// Whether the line shows the variable or takes an amount from it.
   bool reads(const Symbol* symbol) const {
-    return std::ranges::any_of(parts_, [&](const Part& part) {
-      return part.symbol == symbol || part.length == symbol;
-    });
+    return std::ranges::any_of(
+        parts_, [&](const Part& part) { return part.symbol == symbol || part.length == symbol; });
   }
 
  private:

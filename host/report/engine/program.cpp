@@ -175,19 +175,13 @@ Status Program::bind(const Table& table, const Plan& plan) {
   }
   // A variable that no statement mentions and no LINE shows keeps no value that anything reads, so
   // it is not loaded and stored on every row; of a text only the fitting is left.
-  const auto is_read = [&](const Binding& binding) {
-    return (binding.symbol->flags & kSeen) ||
-           std::ranges::any_of(blocks_, [&](const Block& block) {
-             return std::ranges::any_of(block.lines, [&](const LineStatement& line) {
-               return line.reads(binding.symbol);
-             });
-           });
-  };
-  const auto unread = std::ranges::stable_partition(outside_across_, is_read);
+  const auto unread = std::ranges::stable_partition(
+      outside_across_, [&](const Binding& binding) { return is_read(binding.symbol); });
   for (const Binding& binding : unread) {
     if (!binding.symbol->is_numeric()) unread_.push_back(binding);
   }
   outside_across_.erase(unread.begin(), unread.end());
+  break_name_read_ = is_read(break_name_);
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Series& series = *table.columns[i].series;
     if (series.source == Source::nothing) continue;
@@ -199,6 +193,13 @@ Status Program::bind(const Table& table, const Plan& plan) {
   if (!std::exchange(reach_noted_, true)) note_cells_out_of_reach(table, plan);
   TRY(restart());
   return load_by_values(compiler_, plan, *table.index);
+}
+
+bool Program::is_read(const Symbol* symbol) const {
+  return (symbol->flags & kSeen) || std::ranges::any_of(blocks_, [&](const Block& block) {
+           return std::ranges::any_of(
+               block.lines, [&](const LineStatement& line) { return line.reads(symbol); });
+         });
 }
 
 /// A name that only cells under ACROSS values answer to is missing in every block that reads it,
@@ -264,7 +265,7 @@ Status Program::run_row(Row& row, int slot, std::int64_t row_number, int line_si
   const bool has_own_block = slot != kNone && has_block(slot);
   if (!has_own_block && (steps_.empty() || !row.has_values())) return Status::ok;
   row_number_->number() = static_cast<double>(row_number);
-  assign(*break_name_, row.at ? std::string_view{row.at->name} : "");
+  if (break_name_read_) assign(*break_name_, row.at ? std::string_view{row.at->name} : "");
   load(outside_across_, row);
   for (const Step& step : steps_) {
     column_number_->number() = static_cast<double>(step.column + 1);

@@ -69,6 +69,8 @@ class Program {
   };
 
   Step step_for(const Table& table, const Plan& plan, std::size_t column, int block) const;
+  /// Whether a statement mentions the variable or a LINE shows it.
+  bool is_read(const Symbol* symbol) const;
   void note_cells_out_of_reach(const Table& table, const Plan& plan) const;
   Status execute(int block) const;
   Status run_break(int slot, std::vector<TextLine>& lines, int line_size) const;
@@ -84,6 +86,7 @@ class Program {
   Bindings unread_;          // of texts that nothing reads, which are only fitted
   std::vector<Step> steps_;
   bool reach_noted_ = false;
+  bool break_name_read_ = true;
 
   struct DeletePool {
     void operator()(Pool* pool) const { xmpoold(pool); }
