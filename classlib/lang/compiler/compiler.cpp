@@ -120,6 +120,7 @@ void end_workspace(CompilerData& self) {
 Status destroy(CompilerCall call) {
   CompilerData& self = call.self;
   if (!self.failed && !self.keep_workspace) TRY(call.object.as<Compiler>().log_errors());
+  self.last_run = nullptr;
   while (BlockNode* node = self.blocks) {
     self.blocks = node->next;
     call.pool().free(node);

@@ -76,8 +76,11 @@ void report_run_error(CompilerState& workspace, RunCode code) {
 
 RunCode run_block(CompilerData& self, int number) {
   CompilerState& workspace = *self.workspace;
-  const BlockNode* node = self.blocks;
-  while (node && node->number != number) node = node->next;
+  const BlockNode* node = self.last_run;
+  if (!node || node->number != number) {
+    for (node = self.blocks; node && node->number != number;) node = node->next;
+    self.last_run = node;
+  }
   if (!node || !workspace.code) return RunCode::not_run;
 
   self.branch_symbol->number() = number;
