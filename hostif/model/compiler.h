@@ -2,6 +2,7 @@
 // REP2.SYMBOLS, which takes snapshots of the blocks' own variables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -141,6 +142,24 @@ class Compiler : public Object {
   }
   Status save_symbols(Snapshot* buffer) const { return send(Method::save_symbols, buffer); }
   Status restore_symbols(Snapshot* buffer) const { return send(Method::restore_symbols, buffer); }
+};
+
+/// The items of `Compiler::execute` for one block, made once, so that a block run on every row
+/// sends them again as they are and only its run code is read back.
+class BlockRun {
+ public:
+  BlockRun() = default;
+  explicit BlockRun(int block) : items_{to_item(block), to_item(RunCode{}, Attr::error)} {}
+
+  /// As `Compiler::execute`.
+  Result<RunCode> operator()(Compiler compiler) {
+    const Status status = compiler.forward(Method::execute, Args{std::span{items_}});
+    if (failed(status)) return status;
+    return {status, from_item<RunCode>(items_[1])};
+  }
+
+ private:
+  std::array<Item, 2> items_{};
 };
 
 class Symbols : public Object {

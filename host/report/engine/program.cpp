@@ -140,7 +140,8 @@ Result<Program> Program::make(const ReportWindowData& report, const Plan& plan) 
   for (std::size_t slot = 0; slot < plan.breaks.size(); ++slot) {
     const BreakLine line = plan.breaks[slot] ? plan.breaks[slot]->line : BreakLine{};
     if (!line || !line.has_code() || !line.has_compiled_code()) continue;
-    program.blocks_[slot] = {TRY(line.compiled()), TRY(LineStatement::bind(line, compiler))};
+    const int block = TRY(line.compiled());
+    program.blocks_[slot] = {block, TRY(LineStatement::bind(line, compiler)), BlockRun{block}};
     program.has_blocks_ = true;
   }
   if (!program.has_blocks_) return program;
@@ -228,7 +229,7 @@ Program::Step Program::step_for(const Table& table, const Plan& plan, std::size_
                                 int block) const {
   const std::vector<ClassPick>& own = table.columns[column].across;
   const auto is_own = [&](ClassPick pick) { return std::ranges::count(own, pick) > 0; };
-  Step step{column, block};
+  Step step{column, BlockRun{block}};
   for (std::size_t i = 0; !own.empty() && i < table.columns.size(); ++i) {
     const Column& other = table.columns[i];
     if (other.across.empty() || !std::ranges::all_of(other.across, is_own)) continue;
@@ -249,14 +250,14 @@ Program::Step Program::step_for(const Table& table, const Plan& plan, std::size_
   return step;
 }
 
-Status Program::execute(int block) const {
-  const bool stopped = static_cast<int>(TRY(compiler_.execute(block))) > kLastQuietRunCode;
+Status Program::execute(BlockRun& run) const {
+  const bool stopped = static_cast<int>(TRY(run(compiler_))) > kLastQuietRunCode;
   return stopped ? Status::already_reported : Status::ok;
 }
 
-Status Program::run_break(int slot, std::vector<TextLine>& lines, int line_size) const {
+Status Program::run_break(int slot, std::vector<TextLine>& lines, int line_size) {
   if (!has_block(slot)) return Status::ok;
-  TRY(execute(blocks_[slot].number));
+  TRY(execute(blocks_[slot].run));
   for (const LineStatement& line : blocks_[slot].lines) lines.push_back(line.write(line_size));
   return Status::ok;
 }
@@ -267,11 +268,11 @@ Status Program::run_row(Row& row, int slot, std::int64_t row_number, int line_si
   row_number_->number() = static_cast<double>(row_number);
   if (break_name_read_) assign(*break_name_, row.at ? std::string_view{row.at->name} : "");
   load(outside_across_, row);
-  for (const Step& step : steps_) {
+  for (Step& step : steps_) {
     column_number_->number() = static_cast<double>(step.column + 1);
     store(step.hidden, row);
     load(step.under_across, row);
-    TRY(execute(step.block));
+    TRY(execute(step.run));
     store(step.under_across, row);
     load(step.hidden, row);
   }

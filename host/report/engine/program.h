@@ -53,6 +53,7 @@ class Program {
   struct Block {
     int number = 0;
     std::vector<LineStatement> lines;
+    BlockRun run;
   };
   struct Binding {
     const Symbol* symbol;
@@ -63,7 +64,7 @@ class Program {
   /// One run of a column's block.
   struct Step {
     std::size_t column;
-    int block;
+    BlockRun run;
     Bindings under_across;  // the cells under the same ACROSS values
     Bindings hidden;        // the cells outside that go by the same names
   };
@@ -72,8 +73,8 @@ class Program {
   /// Whether a statement mentions the variable or a LINE shows it.
   bool is_read(const Symbol* symbol) const;
   void note_cells_out_of_reach(const Table& table, const Plan& plan) const;
-  Status execute(int block) const;
-  Status run_break(int slot, std::vector<TextLine>& lines, int line_size) const;
+  Status execute(BlockRun& run) const;
+  Status run_break(int slot, std::vector<TextLine>& lines, int line_size);
 
   Compiler compiler_;
   bool has_blocks_ = false;
