@@ -20,7 +20,7 @@ inline constexpr std::size_t kDisplayLength = 67;
 
 struct CompilerData {
   Symbols symbols;
-  BlockNode* blocks = nullptr;  // newest first
+  BlockNode* blocks = nullptr;          // newest first
   const BlockNode* last_run = nullptr;  // so that running one block row after row searches once
   Symbol* branch_symbol = nullptr;
   Pool* pool = nullptr;
