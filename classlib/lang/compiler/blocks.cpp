@@ -193,6 +193,7 @@ class BlockCompiler {
     *node = {self_.blocks, label, dsscon(workspace_, number), number};
     node->constant->flags |= kBlockNumber;
     self_.blocks = node;
+    self_.last_run = nullptr;  // a newer block of the same number goes before it
     return Status::ok;
   }
 
