@@ -110,17 +110,7 @@ void Rows::fill(const Cursor& cursor, Row& row, std::span<const std::size_t> col
 void Rows::prefetch(const Cursor& cursor, std::span<const std::size_t> columns) const {
   if (at_end(cursor) || slot(cursor) != kNone || !plan_.has_detail_rows) return;
   const Observation detail = index_.observations(cursor.group)[cursor.observation];
-  for (const std::size_t number : columns) {
-    const Series& series = *table_.columns[number].series;
-    const bool own = series.source == Source::observation ||
-                     (series.source == Source::class_value && series.own_values);
-    if (!own) continue;
-    if (series.is_text()) {
-      __builtin_prefetch(series.values.codes.data() + detail);
-    } else {
-      __builtin_prefetch(series.values.numbers.data() + detail);
-    }
-  }
+  for (const std::size_t number : columns) read_ahead(*table_.columns[number].series, detail);
 }
 
 Rows::Reading Rows::read(const Column& column, std::span<const ValueNumber> key,

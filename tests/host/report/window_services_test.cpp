@@ -46,7 +46,8 @@ class WindowServices : public ReportTest {
     must(report.columns.merge(parsed.defines));
   }
 
-  void run(std::span<const std::int64_t> excluded = {}) {
+  /// A new summary of the report, set up to run.
+  Summary prepare_summary() {
     must(report.summary.destroy());
     const auto summary = must(manager().make<Summary>());
     report.summary = summary;
@@ -54,6 +55,11 @@ class WindowServices : public ReportTest {
     repcboxs(boxes);
     repstrt(block.log, report, block.data_set);
     reprept(block.log, report, block.data_set, true);
+    return summary;
+  }
+
+  void run(std::span<const std::int64_t> excluded = {}) {
+    const Summary summary = prepare_summary();
     if (!excluded.empty()) must(summary.exclude(1, excluded));
     must(summary.run());
     must(gclsinfo(report));
@@ -152,13 +158,7 @@ TEST_F(WindowServices, AFileThatChangesBeforeARowForEachObservationEndsTheRunWit
   must(column("x").set_usage(Usage::display));
   std::filesystem::resize_file(directory.path() / "s.csv", csv.find(",4000\n") - 1);
 
-  const auto summary = must(manager().make<Summary>());
-  report.summary = summary;
-  must(summary.set_data_set(block.data_set));
-  repcboxs(boxes);
-  repstrt(block.log, report, block.data_set);
-  reprept(block.log, report, block.data_set, true);
-  const Status ran = summary.run();
+  const Status ran = prepare_summary().run();
   if (!failed(ran)) {
     must(gclsinfo(report));
     replayo(block, report);
