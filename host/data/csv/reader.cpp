@@ -12,6 +12,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -66,6 +69,47 @@ std::uint64_t separators_in(const char* text) {
   return separators;
 }
 
+#ifdef __x86_64__
+// A record that fits in one block is taken at once with the wider vector instructions of newer
+// processors, where there are any.
+#define VYX_WIDE_VECTORS __attribute__((target("avx2,bmi,popcnt")))
+
+/// The commas, line ends and quotes of the block of bytes from `text`, a bit for each byte.
+struct Marks {
+  std::uint64_t separators;  // commas and line ends
+  std::uint64_t line_ends;
+  std::uint64_t quotes;
+};
+
+VYX_WIDE_VECTORS inline std::uint64_t bits_of(__m256i first, __m256i second) {
+  return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(first))} |
+         std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(second))} << 32;
+}
+
+VYX_WIDE_VECTORS inline Marks block_marks(const char* text) {
+  static_assert(kBlock == 64);
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text));
+  const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 32));
+  const __m256i line_end = _mm256_set1_epi8('\n'), comma = _mm256_set1_epi8(',');
+  const __m256i quote = _mm256_set1_epi8('"');
+  const __m256i ends = _mm256_cmpeq_epi8(first, line_end);
+  const __m256i more_ends = _mm256_cmpeq_epi8(second, line_end);
+  return {.separators = bits_of(_mm256_or_si256(_mm256_cmpeq_epi8(first, comma), ends),
+                                _mm256_or_si256(_mm256_cmpeq_epi8(second, comma), more_ends)),
+          .line_ends = bits_of(ends, more_ends),
+          .quotes = bits_of(_mm256_cmpeq_epi8(first, quote), _mm256_cmpeq_epi8(second, quote))};
+}
+
+bool has_wide_vectors() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("popcnt");
+}
+#else
+#define VYX_WIDE_VECTORS
+bool has_wide_vectors() { return false; }
+#endif
+
 /// The line end after `text`, sought eight bytes at a time without stopping at each field; null
 /// when there is a quote on the way, or not so many commas.
 const char* line_end_after(const char* text, std::size_t commas) {
@@ -106,6 +150,7 @@ Status CsvReader::open(const std::filesystem::path& path, std::string_view name)
   const int flags = fcntl(file_.descriptor(), F_GETFL);
   if (flags < 0 || fcntl(file_.descriptor(), F_SETFL, flags & ~O_NONBLOCK) < 0) return unreadable();
   file_size_ = S_ISREG(facts.st_mode) ? facts.st_size : 0;
+  short_records_ = has_wide_vectors();
   written_at_ = written_at(facts);
   return read_header();
 }
@@ -139,19 +184,22 @@ Status CsvReader::read_header() {
     position_ = kByteOrderMark.size();
 
   if (!TRY(read_record()) || blank_line_) return fault(Msg::csv_no_header);
-  header_fields_ = fields_.size();
+  header_fields_ = field_count_;
+  fields_.resize(std::max(fields_.size(), header_fields_ + 1));
   return Status::ok;
 }
 
 void CsvReader::keep_only(std::span<const std::size_t> kept) {
   const std::size_t after_kept = kept.empty() ? 0 : std::ranges::max(kept) + 1;
+  taken_ = after_kept;
   passed_from_ = header_fields_ - after_kept >= kShortestPass ? after_kept : SIZE_MAX;
+  passed_empty_ = false;
 }
 
 Result<bool> CsvReader::next() {
   while (TRY(read_record())) {
-    if (fields_.size() == header_fields_) return true;
-    if (!blank_line_) return fault(Msg::csv_ragged_row, fields_.size(), header_fields_);
+    if (field_count_ == header_fields_) return true;
+    if (!blank_line_) return fault(Msg::csv_ragged_row, field_count_, header_fields_);
   }
   return false;
 }
@@ -165,30 +213,84 @@ Result<bool> CsvReader::read_record() {
   line_ += record_lines_;
   for (;;) {
     // The header, on line 1, is read whole.
+    if (short_records_ && line_ > 1 && scan_short_record()) [[likely]]
+      return true;
     const Scan scan =
         passed_from_ < SIZE_MAX && line_ > 1 ? scan_record<true>() : scan_record<false>();
     if (scan == Scan::complete) [[likely]]
       return true;
-    if (scan == Scan::text_after_quote) return fault(Msg::csv_text_after_quote, fields_.size());
+    if (scan == Scan::text_after_quote) return fault(Msg::csv_text_after_quote, field_count_);
     if (scan == Scan::long_field && header_fields_ == 0)
       return fault(Msg::csv_long_header_field, kLongestHeaderField);
-    if (scan == Scan::long_field) return fault(Msg::csv_long_field, fields_.size(), kLongestField);
+    if (scan == Scan::long_field) return fault(Msg::csv_long_field, field_count_, kLongestField);
     if (scan == Scan::long_row) return fault(Msg::csv_long_row, header_fields_);
     if (at_end_ && position_ == filled_) return false;
-    if (at_end_) return fault(Msg::csv_open_quote, fields_.size());
+    if (at_end_) return fault(Msg::csv_open_quote, field_count_);
     TRY(fill());
   }
+}
+
+/// Takes the record ahead at once when it lies in one block and is plain: a line of as many fields
+/// as the header, none of them quoted. Otherwise leaves it to `scan_record`, and answers false.
+VYX_WIDE_VECTORS bool CsvReader::scan_short_record() {
+#ifdef __x86_64__
+  const char* const start = buffer_.data() + position_;
+  const Marks marks = block_marks(start);
+  if (marks.line_ends == 0) return false;
+  const auto size = static_cast<std::size_t>(std::countr_zero(marks.line_ends));
+  // The line end that stands behind the data ends no record: the rest has yet to be read.
+  if (size >= filled_ - position_) return false;
+  const std::uint64_t record = (std::uint64_t{2} << size) - 1;  // with its line end
+  if ((marks.quotes & record) != 0) return false;
+  std::uint64_t separators = marks.separators & record;
+  if (static_cast<std::size_t>(std::popcount(separators)) != header_fields_) return false;
+
+  // Only the fields up to the last kept one are taken; those passed over are left empty.
+  const std::size_t taken = std::min(taken_, header_fields_);
+  std::string_view* const out = fields_.data();
+  const char* field = start;
+  for (std::size_t index = 0; index < taken; ++index) {
+    const char* const separator = start + std::countr_zero(separators);
+    separators &= separators - 1;
+    out[index] = {field, separator};
+    field = separator + 1;
+  }
+  if (taken == header_fields_ && out[taken - 1].ends_with('\r')) out[taken - 1].remove_suffix(1);
+  if (!passed_empty_) std::fill(out + taken, out + header_fields_, std::string_view{});
+  passed_empty_ = true;
+
+  field_count_ = header_fields_;
+  quoted_ = false;
+  record_lines_ = 1;
+  blank_line_ = size == 0 || (size == 1 && *start == '\r');
+  position_ += size + 1;
+  return true;
+#else
+  return false;
+#endif
 }
 
 template <bool kPassing>
 CsvReader::Scan CsvReader::scan_record() {
   const char* const start = buffer_.data() + position_;
   const char* const end = buffer_.data() + filled_;
-  fields_.clear();
+  field_count_ = 0;
   with_quotes_.clear();
   quoted_ = false;
   record_lines_ = 1;
   std::size_t kept_ahead = passed_from_;  // the fields before those that are passed over
+  const std::size_t longest = header_fields_ > 0 ? kLongestField : kLongestHeaderField;
+  // The fields go straight into their room, which a record no longer than the header does not
+  // outgrow; kept in locals, their end is not stored and loaded again for each field.
+  if (fields_.size() <= header_fields_) fields_.resize(header_fields_ + 1);
+  std::string_view* room = fields_.data();
+  std::string_view* out = room;
+  std::string_view* room_end = room + fields_.size();
+  const auto moved = [&] {
+    room = fields_.data();
+    out = room + field_count_;
+    room_end = room + fields_.size();
+  };
 
   // The separators still ahead in the block that begins at `block`.
   const char* block = start;
@@ -200,19 +302,22 @@ CsvReader::Scan CsvReader::scan_record() {
     if (kPassing && kept_ahead-- == 0) [[unlikely]] {
       // Only the line end is sought, when the fields are as many as they should be, none is
       // quoted and none could be too long. Otherwise they are read as if they were kept.
-      const std::size_t passed = header_fields_ - fields_.size();
+      const std::size_t passed = header_fields_ - static_cast<std::size_t>(out - room);
       const char* last = *field != '"' ? line_end_after(field, passed - 1) : nullptr;
       if (last && static_cast<std::size_t>(last - field) <= kLongestField) [[likely]] {
         separator = last;
-        fields_.resize(header_fields_);
+        std::fill(out, room + header_fields_, std::string_view{});
+        out = room + header_fields_;
         break;
       }
     }
     if (*field == '"') [[unlikely]] {
+      field_count_ = static_cast<std::size_t>(out - room);
       quoted_ = true;
       std::size_t doubled = 0;
       separator = scan_quoted(field, doubled);
-      if (is_too_long(fields_.back(), doubled)) return Scan::long_field;
+      moved();
+      if (is_too_long(out[-1], doubled)) return Scan::long_field;
       if (!separator) return needs_more();
       if (separator[0] == '\r' && separator[1] == '\n') ++separator;
       if (*separator != ',' && *separator != '\n') return Scan::text_after_quote;
@@ -221,16 +326,25 @@ CsvReader::Scan CsvReader::scan_record() {
       while (ahead == 0) [[unlikely]] ahead = separators_in(block += kBlock);
       separator = block + std::countr_zero(ahead);
       ahead &= ahead - 1;
-      fields_.emplace_back(field, separator);
-      if (*separator == '\n' && fields_.back().ends_with('\r')) fields_.back().remove_suffix(1);
-      if (is_too_long(fields_.back(), 0)) [[unlikely]]
+      if (out == room_end) [[unlikely]] {
+        field_count_ = static_cast<std::size_t>(out - room);
+        fields_.resize(2 * fields_.size());
+        moved();
+      }
+      std::string_view& taken = *out++ = {field, separator};
+      if (*separator == '\n' && taken.ends_with('\r')) taken.remove_suffix(1);
+      if (taken.size() > longest) [[unlikely]] {
+        field_count_ = static_cast<std::size_t>(out - room);
         return Scan::long_field;
+      }
     }
     if (*separator == '\n') break;
   }
+  field_count_ = static_cast<std::size_t>(out - room);
+  passed_empty_ = false;
   if (separator == end) return needs_more();
 
-  blank_line_ = fields_.size() == 1 && fields_[0].empty() && *start != '"';
+  blank_line_ = field_count_ == 1 && fields_[0].empty() && *start != '"';
   // Sized by the record, as the fields passed over are empty views that point nowhere.
   if (!with_quotes_.empty()) undouble_quotes(separator - start);
   position_ += separator + 1 - start;
@@ -240,7 +354,12 @@ CsvReader::Scan CsvReader::scan_record() {
 /// A row that is not yet whole but already has more fields than the header is not read on; one
 /// that is whole is refused with its number of fields.
 CsvReader::Scan CsvReader::needs_more() const {
-  return header_fields_ > 0 && fields_.size() > header_fields_ ? Scan::long_row : Scan::needs_more;
+  return header_fields_ > 0 && field_count_ > header_fields_ ? Scan::long_row : Scan::needs_more;
+}
+
+std::string_view& CsvReader::add_field(std::string_view field) {
+  if (field_count_ == fields_.size()) fields_.resize(2 * fields_.size());
+  return fields_[field_count_++] = field;
 }
 
 /// Whether a field, or as much of it as is read, is longer than the reader can use. A header
@@ -260,12 +379,12 @@ const char* CsvReader::scan_quoted(const char* quote, std::size_t& doubled) {
     closing = rest.find('"', closing + 2);
   }
   if (closing == rest.npos) {
-    fields_.push_back(rest);
+    add_field(rest);
     return nullptr;
   }
 
-  if (doubled > 0) with_quotes_.push_back(fields_.size());
-  record_lines_ += std::ranges::count(fields_.emplace_back(rest.substr(0, closing)), '\n');
+  if (doubled > 0) with_quotes_.push_back(field_count_);
+  record_lines_ += std::ranges::count(add_field(rest.substr(0, closing)), '\n');
   return rest.data() + closing + 1;
 }
 

@@ -34,7 +34,7 @@ class CsvReader {
   bool unchanged() const;
 
   /// The fields of the current record. They last until the next is read.
-  std::span<const std::string_view> fields() const { return fields_; }
+  std::span<const std::string_view> fields() const { return {fields_.data(), field_count_}; }
 
   /// Whether no field of the current record is quoted, so that fields next to each other are
   /// the text between their commas.
@@ -70,9 +70,11 @@ class CsvReader {
   void write_at_record(Msg message, Inserts values) const;
   Status read_header();
   Result<bool> read_record();
+  bool scan_short_record();
   template <bool kPassing>
   Scan scan_record();
   Scan needs_more() const;
+  std::string_view& add_field(std::string_view field);
   bool is_too_long(std::string_view field, std::size_t doubled_quotes) const;
   const char* scan_quoted(const char* quote, std::size_t& doubled);
   void undouble_quotes(std::size_t record_size);
@@ -91,7 +93,14 @@ class CsvReader {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 
+  // Room for the fields of a record, of which the current one has the first `field_count_`.
   std::vector<std::string_view> fields_;
+  std::size_t field_count_ = 0;
+  // The fields up to the last kept one, which are all that a short record fills; the others are
+  // left empty, and whether they are is known without looking.
+  std::size_t taken_ = SIZE_MAX;
+  bool passed_empty_ = false;
+  bool short_records_ = false;  // whether a record that fits in a block can be taken at once
   // The first of the fields after the last kept one, when they are enough to be passed over.
   std::size_t passed_from_ = SIZE_MAX;
   std::vector<std::size_t> with_quotes_;  // the fields in which a quote is doubled

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
 
 #include "host/data/data_set.h"
 #include "host/data/named_in_text.h"
@@ -220,6 +221,36 @@ TEST_F(DataSetTest, FieldsThatNoStatementNamesArePassedOverButRowsStayWhole) {
     EXPECT_THAT(texts(data, 4), ElementsAre("two\r\nlines", "3", "5", "6")) << used;
     EXPECT_THAT(texts(data, 5), ElementsAre("q", "", "s", "v")) << used;
     EXPECT_THAT(xvvalue(data, 6).numbers, ElementsAre(7, 8, 9, 10)) << used;
+  }
+}
+
+TEST_F(DataSetTest, RecordsOfEveryShapeReadAsWritten) {
+  // Fields short and long, empty, quoted or not, holding commas, quotes and line ends, in records
+  // of LF and of CRLF: records that fit in a block and records that do not, side by side.
+  std::mt19937 random{5};
+  const auto draw = [&](int below) { return static_cast<int>(random() % below); };
+  constexpr int kColumns = 6;
+  std::string csv = "c1,c2,c3,c4,c5,c6\n";
+  std::vector<std::vector<std::string>> expected(kColumns);
+  for (int row = 0; row < 4'000; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      std::string value(draw(10) == 0 ? draw(80) : draw(9), 'a');
+      for (char& c : value)
+        c = draw(30) == 0 ? ",\"\n\r "[draw(5)] : static_cast<char>('a' + draw(5));
+      const bool quoted = value.find_first_of(",\"\n\r") != value.npos || draw(8) == 0;
+      std::string written = value;
+      for (std::size_t at = 0; quoted && (at = written.find('"', at)) != written.npos; at += 2)
+        written.insert(at, 1, '"');
+      csv += quoted ? '"' + written + '"' : written;
+      csv += column + 1 < kColumns ? "," : draw(2) == 0 ? "\r\n" : "\n";
+      expected[column].push_back(value);
+    }
+  }
+  directory.write("in.csv", csv);
+  for (const std::string_view used : {"", "c1", "c2", "c1 c3", "c6", "c2 c3"}) {
+    DataSet* data = must(xoopen({.member = "in", .used_by = used}));
+    for (int column = 0; column < kColumns; ++column)
+      EXPECT_TRUE(texts(data, column + 1) == expected[column]) << used << " c" << column + 1;
   }
 }
 
