@@ -9,6 +9,16 @@ namespace {
 /// How many rows ahead the values of an observation are asked for.
 constexpr std::size_t kReadAhead = 8;
 
+/// Asks for the cache line that holds `address`. The compiler's own prefetch can be dropped as
+/// if it did nothing, so where the instruction is known it is written out.
+void prefetch(const void* address) {
+#ifdef __x86_64__
+  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#else
+  __builtin_prefetch(address);
+#endif
+}
+
 /// Asks for the values that a row of a later observation reads, so that they are at hand by then.
 /// The rows go through the observations in report order, and so through the columns at scattered
 /// places, each some way from the one before.
@@ -17,9 +27,9 @@ void read_ahead(const Series& series, Observation observation) {
                               (series.source == Source::class_value && series.own_values);
   if (!by_observation) return;
   if (series.is_text()) {
-    __builtin_prefetch(series.values.codes.data() + observation);
+    prefetch(series.values.codes.data() + observation);
   } else {
-    __builtin_prefetch(series.values.numbers.data() + observation);
+    prefetch(series.values.numbers.data() + observation);
   }
 }
 
