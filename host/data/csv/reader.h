@@ -41,8 +41,8 @@ class CsvReader {
   bool unquoted() const { return !quoted_; }
 
   /// Keeps only these fields, by their index from 0, of the records after the header. Those after
-  /// the last kept one may be passed over in one search for the line end, which still finds every
-  /// fault, and are then left empty in `fields()`.
+  /// the last kept one may be passed over, in a way that still finds every fault, and are then left
+  /// empty in `fields()`.
   void keep_only(std::span<const std::size_t> kept);
 
   /// How far into the file the current record ends, from 0 to 1; 1 when its size is not known.
