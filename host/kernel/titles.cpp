@@ -4,7 +4,9 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
+#include <span>
 
 #include "host/kernel/services.h"
 #include "host/kernel/session.h"
@@ -18,7 +20,7 @@ using Lines = std::vector<std::string>;
 
 constexpr int kPageNumberWidth = 6;
 
-Lines set_lines(const Lines& texts, int line_size, bool center) {
+Lines set_lines(std::span<const std::string> texts, int line_size, bool center) {
   Lines lines;
   for (const std::string& text : texts) {
     const std::string shown = printable(trimmed(cut_to_width(text, line_size)));
@@ -34,17 +36,33 @@ std::string stamp(int page) {
   return text;
 }
 
+/// Whether the date and page number stand on a line of their own above the titles, which
+/// `first` begins, as set. Measured with page 1, so that a page number cannot change the count of
+/// lines.
+bool corner_above(const Lines& first, int line_size, const std::string& first_stamp) {
+  return first.empty() || display_width(first[0]) + std::ssize(first_stamp) >= line_size;
+}
+
 Lines title_lines(int line_size, bool center, int page) {
   Lines lines = set_lines(session().part<Titles>().titles, line_size, center);
   const std::string corner = stamp(page);
   if (corner.empty()) return lines;
 
-  // Measured with page 1, so that a page number cannot change the count of lines.
-  if (lines.empty() || display_width(lines[0]) + std::ssize(stamp(1)) >= line_size) {
-    lines.emplace(lines.begin());
-  }
+  if (corner_above(lines, line_size, page == 1 ? corner : stamp(1))) lines.emplace(lines.begin());
   lines[0] = fitted(lines[0], line_size - static_cast<int>(corner.size())) + corner;
   return lines;
+}
+
+/// How many lines `title_lines` gives, found without setting the titles after the first. The
+/// windows ask for it on every page they turn to.
+int title_line_count(int line_size, bool center) {
+  const Lines& titles = session().part<Titles>().titles;
+  const std::string corner = stamp(1);
+  const auto count = static_cast<int>(titles.size());
+  if (corner.empty()) return count;
+  const Lines first = set_lines(std::span{titles}.first(std::min<std::size_t>(titles.size(), 1)),
+                                line_size, center);
+  return count + corner_above(first, line_size, corner);
 }
 
 Lines footnote_lines(int line_size, bool center) {
@@ -62,7 +80,7 @@ void install_titles(Session& host) {
     return option == PrintOption::least_body ? 1 : 0;
   });
   host.provide(xtitinf, [](int line_size, bool center) {
-    return TitleCounts{static_cast<int>(title_lines(line_size, center, 1).size()),
+    return TitleCounts{title_line_count(line_size, center),
                        static_cast<int>(session().part<Titles>().footnotes.size())};
   });
 }

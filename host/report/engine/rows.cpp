@@ -48,7 +48,7 @@ int Rows::common_levels(std::size_t group, std::size_t other) const {
 
 void Rows::step(Cursor& cursor) const {
   const bool more_rows = cursor.step == row_step() && plan_.has_detail_rows &&
-                         cursor.observation + 1 < index_.observations(cursor.group).size();
+                         cursor.observation + 1 < observations(cursor.group).size();
   if (more_rows) {
     ++cursor.observation;
     return;
@@ -57,7 +57,7 @@ void Rows::step(Cursor& cursor) const {
 
   // A level ends here only if the next group has other values in it. The last group ends them all.
   const std::size_t next = cursor.group + 1;
-  const int kept = next < index_.group_count() ? common_levels(cursor.group, next) : -1;
+  const int kept = next < group_count() ? common_levels(cursor.group, next) : -1;
   if (2 * row_step() - cursor.step <= kept) {
     cursor = {.group = next, .step = kept + 1, .levels_kept = std::max(kept, 0)};
   }
@@ -81,11 +81,9 @@ void Rows::fill(const Cursor& cursor, Row& row) const {
   const auto key = index_.key(cursor.group).first(row.at ? row.at->level : plan_.levels());
   std::optional<Observation> detail, ahead;
   if (!row.at && plan_.has_detail_rows) {
-    const std::span<const Observation> observations = index_.observations(cursor.group);
-    detail = observations[cursor.observation];
-    if (cursor.observation + kReadAhead < observations.size()) {
-      ahead = observations[cursor.observation + kReadAhead];
-    }
+    const std::span<const Observation> all = observations(cursor.group);
+    detail = all[cursor.observation];
+    if (cursor.observation + kReadAhead < all.size()) ahead = all[cursor.observation + kReadAhead];
   }
   Cell* cell = row.cells.data();
   for (const Column& column : table_.columns) {
@@ -107,7 +105,7 @@ void Rows::fill(const Cursor& cursor, Row& row, std::span<const std::size_t> col
   const auto key = index_.key(cursor.group).first(row.at ? row.at->level : plan_.levels());
   std::optional<Observation> detail;
   if (!row.at && plan_.has_detail_rows) {
-    detail = index_.observations(cursor.group)[cursor.observation];
+    detail = observations(cursor.group)[cursor.observation];
   }
   for (const std::size_t number : columns) {
     const Column& column = table_.columns[number];
@@ -119,8 +117,23 @@ void Rows::fill(const Cursor& cursor, Row& row, std::span<const std::size_t> col
 
 void Rows::prefetch(const Cursor& cursor, std::span<const std::size_t> columns) const {
   if (at_end(cursor) || slot(cursor) != kNone || !plan_.has_detail_rows) return;
-  const Observation detail = index_.observations(cursor.group)[cursor.observation];
+  const Observation detail = observations(cursor.group)[cursor.observation];
   for (const std::size_t number : columns) read_ahead(*table_.columns[number].series, detail);
+}
+
+void Rows::keep_groups(bool keep) const {
+  keeping_ = keep;
+  group_count_ = keep ? index_.group_count() : 0;
+  kept_ = {};
+}
+
+std::span<const Observation> Rows::observations(std::size_t group) const {
+  if (!keeping_) return index_.observations(group);
+  for (const KeptGroup& kept : kept_)
+    if (kept.group == group) return kept.observations;
+  KeptGroup& replaced = kept_[std::exchange(next_kept_, (next_kept_ + 1) % kept_.size())];
+  replaced = {group, index_.observations(group)};
+  return replaced.observations;
 }
 
 Rows::Reading Rows::read(const Column& column, std::span<const ValueNumber> key,

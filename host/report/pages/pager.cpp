@@ -30,12 +30,17 @@ Pager::Pager(Run& run, RowSink sink)
     const Series* series = run_.table.columns[column].series;
     if (run_.program.mentions(series - run_.plan.series.data())) read_columns_.push_back(column);
   }
-  Lines header;
-  if (!layout_.sheets.empty()) drawing(0, header).header();
-  VYX_INVARIANT(layout_.sheets.empty() || header.size() == layout_.header_height(),
-                "the header has the lines that the layout leaves it");
+  // A pager is made for each page that the windows turn to, so the header is drawn only where it is
+  // checked against the layout.
+  const int header_height = layout_.sheets.empty() ? 0 : layout_.header_height();
+  if constexpr (kChecksInvariants) {
+    Lines header;
+    if (!layout_.sheets.empty()) drawing(0, header).header();
+    VYX_INVARIANT(header.size() == header_height,
+                  "the header has the lines that the layout leaves it");
+  }
   capacity_ = lines_within_titles(layout_.line_size, layout_.page_size, layout_.center) -
-              top_lines() - header.size() - layout_.framed - bottom_lines();
+              top_lines() - header_height - layout_.framed - bottom_lines();
 }
 
 Status Pager::check_room() const {
@@ -115,7 +120,9 @@ void Pager::check_page(const Page& page) const {
 Status Pager::pass(PageStart& start, Page& page) {
   lines_wanted_ = false;
   ahead_.reset();
+  rows_.keep_groups(true);
   const Status status = produce(start, page);
+  rows_.keep_groups(false);
   lines_wanted_ = true;
   return status;
 }
