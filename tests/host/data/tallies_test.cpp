@@ -6,22 +6,10 @@
 #include "host/data/data_set.h"
 #include "host/data/numbering.h"
 #include "tests/host/data/summary_fixture.h"
+#include "tests/support/tallied_sales.h"
 
 namespace vyx::test {
 namespace {
-
-/// More observations than the table sees before it guesses what the report needs. The texts have
-/// blanks (missing) and values that a short format merges; `late` holds numbers until near the end.
-std::string sales_file() {
-  std::string csv = "region,product,units,price,late\n";
-  for (int row = 0; row < 6000; ++row) {
-    const std::string region = row % 37 == 5 ? "" : fmt::format("R{}", row * 7 % 5);
-    const std::string units = row % 23 == 1 ? "" : fmt::format("{}", row * 13 % 501 - 20);
-    csv += fmt::format("{},P{},{},{}.{:02},{}\n", region, row * 11 % 7, units, row * 31 % 997,
-                       row % 100, row == 5500 ? "x" : "1");
-  }
-  return csv;
-}
 
 constexpr std::string_view kGroupsOnly =
     "COLUMN region product units price; DEFINE region / GROUP; DEFINE product / GROUP;";
@@ -69,7 +57,7 @@ class TalliesTest : public SummaryFixture {
 };
 
 TEST_F(TalliesTest, AGroupsReportIsTheSameFromTalliesAsFromTheObservations) {
-  directory.write("in.csv", sales_file());
+  directory.write("in.csv", tallied_sales_file());
   const auto by_region_and_product = [](SummaryRequest& request) {
     request.classes = {{1}, {2}};
     request.row_classes = {0, 1};
@@ -176,7 +164,7 @@ TEST_F(TalliesTest, AGroupsReportIsTheSameFromTalliesAsFromTheObservations) {
 }
 
 TEST_F(TalliesTest, AColumnThatProvesToHoldTextsAfterTheGuessIsReadAgain) {
-  directory.write("in.csv", sales_file());
+  directory.write("in.csv", tallied_sales_file());
   const Case the_case{"", false, [](SummaryRequest& request, std::vector<Measure>& measures) {
                         request.classes = {{1}};
                         request.row_classes = {0};
@@ -186,7 +174,7 @@ TEST_F(TalliesTest, AColumnThatProvesToHoldTextsAfterTheGuessIsReadAgain) {
   EXPECT_EQ(run_on("COLUMN region units late; DEFINE region / GROUP;", the_case), observed);
   EXPECT_FALSE(data->table->tallies());
   EXPECT_FALSE(must(xvname(data, 5))->is_numeric());
-  EXPECT_EQ(xvvalue(data, 5).text(5500), "x");
+  EXPECT_EQ(xvvalue(data, 5).text(kLateText), "x");
 }
 
 TEST_F(TalliesTest, QuotesAndLineEndsLeaveTheCombinationsAsTheTextsAre) {

@@ -10,6 +10,7 @@
 #include "hostif/services/data_sets.h"
 #include "tests/support/procedure_fixture.h"
 #include "tests/support/replace_service.h"
+#include "tests/support/tallied_sales.h"
 
 namespace vyx::test {
 namespace {
@@ -19,21 +20,8 @@ using testing::HasSubstr;
 using testing::Not;
 using namespace std::chrono_literals;
 
-/// More rows than the first look at the data takes in. Some regions are blank, `late` turns to
-/// text near the end, and `kind` has a value with a blank after it, which prints as the other.
-std::string sales_file() {
-  std::string csv = "region,product,units,price,late,kind\n";
-  for (int row = 0; row < 5000; ++row) {
-    const std::string region = row % 41 == 3 ? "" : fmt::format("R{}", row * 7 % 4);
-    const std::string units = row % 19 == 2 ? "" : fmt::format("{}", row * 17 % 301 - 9);
-    csv += fmt::format("{},P{},{},{}.{:02},{},K{}{}\n", region, row * 11 % 5, units, row * 31 % 499,
-                       row % 100, row == 4500 ? "x" : "2", row % 2, row == 4999 ? " " : "");
-  }
-  return csv;
-}
-
 TEST_F(TalliedPages, AReportOfGroupsIsTheSameFromTalliesAsFromTheObservations) {
-  directory.write("s.csv", sales_file());
+  directory.write("s.csv", tallied_sales_file());
   directory.write("formats.csv", "name,start,end,label\n$pair,P0,P1,low\n$pair,P2,P4,high\n");
   const std::string_view reports[] = {
       // From the tallies.
@@ -86,7 +74,7 @@ Status change_file(DataSet*) {
 }
 
 TEST_F(TalliedPages, AFileThatChangesBeforeItsValuesAreReadEndsTheReport) {
-  const std::string file = sales_file();
+  const std::string file = tallied_sales_file();
   const std::size_t half = file.find('\n', file.size() / 2) + 1;
   const auto rows = [](std::string_view csv) { return std::ranges::count(csv, '\n') - 1; };
   // The pass that reads the values ends on the line after the last, where it finds the change: too
